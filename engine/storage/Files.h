@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/storage/Json.h"
+
+namespace engine {
+
+/// The game's folder among the user's data: $XDG_DATA_HOME/calmvex, or ~/.local/share/calmvex.
+std::filesystem::path defaultUserFolder();
+/// A file in this world's user folder.
+std::filesystem::path userFile(std::string_view name);
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+enum class WriteStep { Open, Write, Flush, Rename };
+/// Asked before each step of a replacement; true makes that step fail.
+using WriteFault = std::function<bool(WriteStep)>;
+
+/// Writes a temporary file, flushes it and renames it, so that `path` is always wholly old or wholly new.
+/// Makes the folder if need be. A failure is logged as a warning and gives false.
+bool replaceFile(const std::filesystem::path& path, std::string_view contents, const WriteFault& fault = {});
+
+/// Renames a file that cannot be used to NAME.damaged (then .damaged2, ...), with a warning that gives `reason`.
+void setAside(const std::filesystem::path& path, std::string_view reason);
+
+/// Nothing when the file is missing. One that cannot be read or parsed, or that `isSound` refuses, is set aside too.
+std::optional<Json> readJsonFile(const std::filesystem::path& path, const std::function<bool(const Json&)>& isSound);
+
+}  // namespace engine
