@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Asset.h"
+
+namespace engine {
+
+inline constexpr int kSampleRate = 32000;
+
+/// Sound that is ready to play, its channels interleaved.
+struct Samples {
+    int channels = 1;
+    std::vector<std::int16_t> values;
+};
+
+/// A sound of data/sounds ("click") or a tune of data/music ("music/menu"). Loading one only reads its description.
+class AudioClip {
+public:
+    static std::shared_ptr<AudioClip> load(const std::string& name);
+    virtual ~AudioClip() = default;
+
+    /// In seconds.
+    virtual float length() const = 0;
+    virtual bool isMusic() const = 0;
+    /// Slow, and safe to call from any thread.
+    virtual Samples synthesise() const = 0;
+};
+
+}  // namespace engine
