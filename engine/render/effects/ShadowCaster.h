@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bounds.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+namespace gl {
+class Texture;
+}
+
+/// Lays the outline of the meshes on and below its object on the land, the water or the deck under it.
+/// The shadow falls straight down, so that it tells a pilot where the aircraft is over the ground.
+class ShadowCaster : public Component {
+public:
+    /// The object's meshes seen from above, and the part of its own space that the picture covers.
+    struct Outline {
+        std::shared_ptr<gl::Texture> picture;
+        Bounds bounds;
+    };
+
+    float strength = 0.45F;
+    /// The height at which it has faded away.
+    float reach = 260;
+    /// The layers of colliders that catch it above the land, such as a runway or a carrier; by default none.
+    LayerMask decks = LayerMask::none();
+
+    /// Made anew whenever the meshes that show are others; it has no picture while there are none.
+    const Outline& outline();
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Outline outline_;
+    int triangles_ = 0;
+    double nextCheck_ = 0;
+};
+
+}  // namespace engine
