@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/events/Handlers.h"
+#include "engine/ui/layout/Element.h"
+
+namespace engine {
+
+/// Something the player can select and work. It sinks while pressed and turns grey while not `interactable`.
+class Control : public Element, public PointerHandler {
+public:
+    bool interactable = true;
+    /// False for a control that keys and gamepads never select.
+    bool focusable = true;
+    /// Where navigation leads. A side left empty leads to the nearest control that way, if `autoNavigation` is on.
+    Ref<Control> up, down, left, right;
+    bool autoNavigation = true;
+    /// How large it is drawn while pressed.
+    float pressScale = 0.95F;
+
+    void setInteractable(bool value) { interactable = value; }
+    /// Live and interactable, as are the groups above it.
+    bool isUsable() const;
+    bool isSelected() const;
+    void select();
+    /// What a click or the submit key does. An unusable control ignores it, and so does any for a second time in one
+    /// frame, so that a press which arrives by two ways counts once.
+    void submit();
+    /// Offered each step of navigation while selected; true keeps the selection here.
+    virtual bool takeMove(Vec2 /*direction*/) { return false; }
+
+    void onPointerEnter(const PointerEvent& pointer) override;
+    void onPointerExit(const PointerEvent& pointer) override;
+    void onPointerDown(const PointerEvent& pointer) override;
+    void onPointerUp(const PointerEvent& pointer) override;
+    void onPointerClick(const PointerEvent& pointer) override;
+    /// Sets the look of all that its object and the children draw.
+    void applyLook(Painter& painter) const;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    virtual void onSubmit() {}
+
+private:
+    float pressDepth() const;
+
+    bool hovered_ = false;
+    bool pressed_ = false;
+    double releasedAt_ = -1;
+    std::int64_t submittedFrame_ = -1;
+};
+
+}  // namespace engine
