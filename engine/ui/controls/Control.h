@@ -28,11 +28,11 @@ public:
     /// Offered each step of navigation while selected; true keeps the selection here.
     virtual bool takeMove(Vec2 /*direction*/) { return false; }
 
-    void onPointerEnter(const PointerEvent& pointer) override;
-    void onPointerExit(const PointerEvent& pointer) override;
-    void onPointerDown(const PointerEvent& pointer) override;
-    void onPointerUp(const PointerEvent& pointer) override;
-    void onPointerClick(const PointerEvent& pointer) override;
+    void onPointerEnter(const Pointer& pointer) override;
+    void onPointerExit(const Pointer& pointer) override;
+    void onPointerDown(const Pointer& pointer) override;
+    void onPointerUp(const Pointer& pointer) override;
+    void onPointerClick(const Pointer& pointer) override;
     /// Sets the look of all that its object and the children draw.
     void applyLook(Painter& painter) const;
 

@@ -25,9 +25,9 @@ public:
     void turnWheel(float notches);
 
     void checkData() const override;
-    void onBeginDrag(const PointerEvent& pointer) override;
-    void onDrag(const PointerEvent& pointer) override;
-    void onEndDrag(const PointerEvent& pointer) override;
+    void onBeginDrag(const Pointer& pointer) override;
+    void onDrag(const Pointer& pointer) override;
+    void onEndDrag(const Pointer& pointer) override;
 
 protected:
     void onLateUpdate() override;

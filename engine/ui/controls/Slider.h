@@ -28,8 +28,8 @@ public:
     float normalizedValue() const { return inverseLerp(minValue, maxValue, value); }
 
     bool takeMove(Vec2 direction) override;
-    void onPointerDown(const PointerEvent& pointer) override;
-    void onDrag(const PointerEvent& pointer) override;
+    void onPointerDown(const Pointer& pointer) override;
+    void onDrag(const Pointer& pointer) override;
 
 protected:
     void onCreate() override { setValueSilently(value); }

@@ -11,11 +11,11 @@ class EventTrigger : public Element, public PointerHandler, public SelectionHand
 public:
     SceneEvent<> entered, exited, pressed, released, clicked, selected, deselected;
 
-    void onPointerEnter(const PointerEvent&) override { entered.raise(); }
-    void onPointerExit(const PointerEvent&) override { exited.raise(); }
-    void onPointerDown(const PointerEvent&) override { pressed.raise(); }
-    void onPointerUp(const PointerEvent&) override { released.raise(); }
-    void onPointerClick(const PointerEvent&) override { clicked.raise(); }
+    void onPointerEnter(const Pointer&) override { entered.raise(); }
+    void onPointerExit(const Pointer&) override { exited.raise(); }
+    void onPointerDown(const Pointer&) override { pressed.raise(); }
+    void onPointerUp(const Pointer&) override { released.raise(); }
+    void onPointerClick(const Pointer&) override { clicked.raise(); }
     void onSelect() override { selected.raise(); }
     void onDeselect() override { deselected.raise(); }
 };
@@ -26,9 +26,9 @@ public:
     SceneEvent<> began, ended;
     SceneEvent<Vec2> dragged;
 
-    void onBeginDrag(const PointerEvent&) override { began.raise(); }
-    void onDrag(const PointerEvent& pointer) override;
-    void onEndDrag(const PointerEvent&) override { ended.raise(); }
+    void onBeginDrag(const Pointer&) override { began.raise(); }
+    void onDrag(const Pointer& pointer) override;
+    void onEndDrag(const Pointer&) override { ended.raise(); }
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// The mouse or one finger. Points are in pixels from the bottom left.
-struct PointerEvent {
+struct Pointer {
     static constexpr int kMouse = -1;
 
     int id = kMouse;
@@ -20,13 +20,13 @@ struct PointerEvent {
 
 class PointerHandler {
 public:
-    virtual void onPointerEnter(const PointerEvent&) {}
-    virtual void onPointerExit(const PointerEvent&) {}
-    virtual void onPointerDown(const PointerEvent&) {}
+    virtual void onPointerEnter(const Pointer&) {}
+    virtual void onPointerExit(const Pointer&) {}
+    virtual void onPointerDown(const Pointer&) {}
     /// Follows every down, wherever the pointer is by then.
-    virtual void onPointerUp(const PointerEvent&) {}
+    virtual void onPointerUp(const Pointer&) {}
     /// Follows the up when it is over the same object, and no drag took the press away.
-    virtual void onPointerClick(const PointerEvent&) {}
+    virtual void onPointerClick(const Pointer&) {}
 
 protected:
     ~PointerHandler() = default;
@@ -34,9 +34,9 @@ protected:
 
 class DragHandler {
 public:
-    virtual void onBeginDrag(const PointerEvent&) {}
-    virtual void onDrag(const PointerEvent&) {}
-    virtual void onEndDrag(const PointerEvent&) {}
+    virtual void onBeginDrag(const Pointer&) {}
+    virtual void onDrag(const Pointer&) {}
+    virtual void onEndDrag(const Pointer&) {}
 
 protected:
     ~DragHandler() = default;
