@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/idioms/Idioms.h"
+
+namespace QX::Generics {
+
+class VehicleAI;
+class VehicleInfo;
+class VehiclePrefabInit;
+
+/// Base of the components of a vehicle, on its body or below: what they all ask before they do their work.
+class VehicleComponent : public PairStepComponent {
+public:
+    Ref<VehiclePrefabInit> vehiclePrefabInit;
+    Ref<VehicleInfo> vehicleInfo;
+    /// Empty for a vehicle that only a player can fly.
+    Ref<VehicleAI> vehicleAI;
+
+    /// The per-frame guard: this component's init step and the vehicle's whole init list are done.
+    bool isReady() const;
+    /// The same, while the game is not paused.
+    bool isRunning() const;
+
+    int playerNumber() const;
+    /// By its place in the roster, whoever flies it now.
+    bool isHuman() const;
+    /// True for a human's vehicle too, once the autopilot has taken over.
+    bool isComputerFlown() const;
+
+protected:
+    /// Finds the three references. An override calls this first.
+    void onCreate() override;
+    /// Takes them from the vehicle that `part` belongs to.
+    void joinVehicleOf(const SceneObject& part);
+    /// What an init step returns when it has done all its work at once.
+    bool finishInit();
+};
+
+}  // namespace QX::Generics
