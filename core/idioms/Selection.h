@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Lists.h"
+
+/// How a menu orders a record's rows: as they stand, or through a custom list of row indexes.
+/// Menus store a position; `rowAt` turns it into the row. The records hand these out by their `order()`.
+class Selection {
+public:
+    Selection(bool inListOrder, const std::vector<int>& customList, int rowCount)
+        : customList_(inListOrder ? nullptr : &customList), rowCount_(rowCount) {}
+
+    int count() const { return customList_ ? engine::countOf(*customList_) : rowCount_; }
+    int rowAt(int position) const { return customList_ ? customList_->at(position) : position; }
+    /// -1 for a row that is not on offer.
+    int positionOf(int row) const { return customList_ ? engine::indexOf(*customList_, row) : row; }
+
+private:
+    const std::vector<int>* customList_;
+    int rowCount_;
+};

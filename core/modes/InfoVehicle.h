@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/records/VehicleGlobalData.h"
+
+namespace QX::Generics {
+
+/// The player's own copy of the aircraft rows, whose `isUnlocked` and `bShow` change and are saved.
+class InfoVehicle : public Component {
+public:
+    static inline Ref<InfoVehicle> instance;
+
+    std::vector<VehicleGlobalData::CarParameters> vehicleParametersInGameList;
+    int currentVehicleDisplayedInTheGarage = 0;
+    /// The vehicle id that each human player chose.
+    std::vector<int> listSelectedVehicles;
+
+    bool Init(const std::string& sData);
+
+private:
+    void onCreate() override;
+};
+
+}  // namespace QX::Generics

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace engine {
+class Picture;
+}
+
+namespace QX::Generics {
+
+/// The power-ups, by power-up id.
+struct PowerUpsDatas : Record {
+    struct PowerUp {
+        std::string name;
+        Asset<Picture> spPowerUp;
+        Asset<Template> powerUpPrefab;
+    };
+
+    std::vector<PowerUp> listPowerUps;
+};
+
+/// The gifts of the reward page.
+struct RewardListData : Record {
+    struct RewardParams {
+        std::string name;
+        Asset<Picture> img;
+        Asset<Template> giftPrefab;
+    };
+
+    std::vector<RewardParams> rewardParamsList;
+    int sfxID = 1;
+};
+
+/// Each player's colour.
+struct VehicleUIColorsDatas : Record {
+    std::vector<Color> listVehicleUIColorsDatas;
+};
+
+}  // namespace QX::Generics

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/steps/MethodList.h"
+
+namespace QX::Generics {
+
+/// Runs a scene's initialisation list. A scene that `IntroInfo` or `LoadScene` starts clears `b_Auto`.
+class SceneInitManager : public Component {
+public:
+    static inline Ref<SceneInitManager> instance;
+
+    StepList methodsList;
+    bool b_Auto = true;
+    bool b_IsInitDone = true;
+    bool b_Test = false;
+    bool bAllowTransition = false;
+
+    Routine CallAllTheMethodsOneByOne();
+    bool Test_01() const;
+    bool Test_02() const;
+
+private:
+    void onCreate() override;
+    void onFirstRun() override;
+};
+
+}  // namespace QX::Generics

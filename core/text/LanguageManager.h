@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace QX::Generics {
+
+struct globalTextDatas;
+
+/// Keeps the player's language and resolves text references in it.
+class LanguageManager : public Component {
+public:
+    static inline Ref<LanguageManager> instance;
+
+    int currentLanguage = 0;
+    Asset<globalTextDatas> _GlobalTextDatas;
+
+    bool Bool_InitLanguage();
+    bool Bool_UpdateSelectedLanguage(int value, bool b_UpdateAllTexts);
+    bool Bool_UpdateAllTexts();
+    std::string String_ReturnText(int folder, int id) const;
+
+private:
+    void onCreate() override;
+};
+
+}  // namespace QX::Generics
