@@ -33,7 +33,7 @@ private:
 };
 
 /// Loads the files of data/scenes, by name or by their index in data/settings/scenes.yaml.
-/// Scenes change between frames: a load asked for during a frame takes place at its end.
+/// Scenes change only between frames, so a load waits for the next such gap, unless the world is still empty.
 class Scenes : public Service {
 public:
     /// Raised with the scene's name once its objects are created, before their first runs.
@@ -68,8 +68,9 @@ private:
         int id;
     };
 
-    void advanceLoads();
-    bool advance(SceneLoad& load);
+    std::shared_ptr<SceneLoad> request(const std::string& name, LoadMode mode, bool inBackground);
+    void prepareBackgroundLoads();
+    void activateReadyLoads();
     void activate(SceneLoad& load);
     void unloadAll();
 

@@ -14,7 +14,8 @@ enum class Phase {
     Input,
     BackgroundResults,
     Interface,
-    /// In each physics step, after the components' own.
+    /// In each physics step, before and after the components' own.
+    BeforeStep,
     Simulation,
     /// After the frame's physics steps, before the components' update.
     Interpolation,
