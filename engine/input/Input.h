@@ -49,6 +49,7 @@ public:
     float axis(std::string_view name) const;
     /// True in the frame in which a key of that axis went down: for axes that serve as buttons, such as "Submit".
     bool axisWentDown(std::string_view name) const;
+    bool axisWentUp(std::string_view name) const;
     /// Every key and axis reads as released until it is next pressed or moved.
     void resetAxes();
 
@@ -93,11 +94,13 @@ private:
         float virtualValue = 0;
     };
 
+    bool anyKeyOf(std::string_view axis, const Keys& keys) const;
     void addPadControls();
     void loadSettings();
     void beginFrame();
     void forgetLastFrame();
     bool mustWait(const InputEvent& event) const;
+    const Touch* findTouch(int finger) const;
     void apply(const KeyEvent& event);
     void apply(const PointerEvent& event);
     void apply(const ScrollEvent& event);

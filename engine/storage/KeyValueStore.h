@@ -41,6 +41,7 @@ private:
     void load();
     void markChanged();
     void saveWhenDue();
+    bool write() const;
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;

@@ -1,0 +1,108 @@
+#include "engine/storage/Files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kGameFolder = "calmvex";
+constexpr std::size_t kReadBlock = 4096;
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File openFile(const fs::path& path, const char* mode) {
+    return {std::fopen(path.c_str(), mode), std::fclose};
+}
+
+fs::path folderFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && fs::path(value).is_absolute() ? value : "";
+}
+
+bool mayTake(WriteStep step, const WriteFault& fault) {
+    if (!fault || !fault(step)) return true;
+    errno = EIO;
+    return false;
+}
+
+bool writeAndFlush(const fs::path& path, std::string_view contents, const WriteFault& fault) {
+    if (!mayTake(WriteStep::Open, fault)) return false;
+    const File file = openFile(path, "wb");
+    if (!file || !mayTake(WriteStep::Write, fault)) return false;
+    if (!contents.empty() && std::fwrite(contents.data(), contents.size(), 1, file.get()) != 1) return false;
+    return mayTake(WriteStep::Flush, fault) && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+fs::path freeNameBeside(const fs::path& path) {
+    std::error_code ignored;
+    fs::path name = path.string() + ".damaged";
+    for (int number = 2; fs::exists(name, ignored); ++number) name = fmt::format("{}.damaged{}", path.string(), number);
+    return name;
+}
+
+}  // namespace
+
+fs::path defaultUserFolder() {
+    const fs::path dataHome = folderFromEnvironment("XDG_DATA_HOME");
+    return (dataHome.empty() ? folderFromEnvironment("HOME") / ".local/share" : dataHome) / kGameFolder;
+}
+
+fs::path userFile(std::string_view name) {
+    return world().options().userFolder / name;
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+    const File file = openFile(path, "rb");
+    if (!file) return std::nullopt;
+    std::string contents;
+    char block[kReadBlock];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) contents.append(block, count);
+    if (std::ferror(file.get())) return std::nullopt;
+    return contents;
+}
+
+bool replaceFile(const fs::path& path, std::string_view contents, const WriteFault& fault) {
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    // Two copies of the game must not write into one temporary file.
+    const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+    if (writeAndFlush(temporary, contents, fault) && mayTake(WriteStep::Rename, fault) &&
+        std::rename(temporary.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    logWarning("Could not write {}: {}", path.string(), std::strerror(errno));
+    fs::remove(temporary, ignored);
+    return false;
+}
+
+void setAside(const fs::path& path, std::string_view reason) {
+    const fs::path aside = freeNameBeside(path);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        logWarning("{} {}, and could not be set aside: {}", path.string(), reason, error.message());
+    } else {
+        logWarning("{} {}; it was set aside as {}", path.string(), reason, aside.filename().string());
+    }
+}
+
+std::optional<Json> readJsonFile(const fs::path& path, const std::function<bool(const Json&)>& isSound) {
+    std::error_code ignored;
+    if (!fs::exists(path, ignored)) return std::nullopt;
+    const std::optional<std::string> text = readFile(path);
+    std::optional<Json> json = text ? Json::parse(*text) : std::nullopt;
+    if (json && isSound(*json)) return json;
+    setAside(path, text ? "is damaged" : "cannot be read");
+    return std::nullopt;
+}
+
+}  // namespace engine
