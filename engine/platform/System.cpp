@@ -49,6 +49,10 @@ std::uint64_t systemRandomSeed() {
     return std::random_device()();
 }
 
+double processCpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
 void openInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) logWarning("Could not open {}: {}", url, SDL_GetError());
 }

@@ -12,6 +12,8 @@ bool systemHasNetwork();
 /// In the form of `calendarTime`.
 std::int64_t systemCalendarTime();
 std::uint64_t systemRandomSeed();
+/// The processor time that all the threads of this program have used.
+double processCpuSeconds();
 void openInBrowser(const std::string& url);
 
 /// From now on the first SIGINT or SIGTERM only makes `wasAskedToQuit` true; a second one ends the program.

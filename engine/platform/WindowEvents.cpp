@@ -51,8 +51,8 @@ void WindowEvents::poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
 
-void WindowEvents::wait(float seconds) const {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * kMillisecondsPerSecond));
+bool WindowEvents::wait(float seconds) const {
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * kMillisecondsPerSecond)) != 0;
 }
 
 void WindowEvents::handle(const SDL_Event& event) {

@@ -11,8 +11,8 @@ public:
     explicit WindowEvents(const Window& window) : window_(window) {}
 
     void poll();
-    /// Sleeps until there is an event, or for that long at most.
-    void wait(float seconds) const;
+    /// Sleeps until there is an event; false when none came in that time.
+    bool wait(float seconds) const;
 
 private:
     void handle(const SDL_Event& event);

@@ -1,0 +1,71 @@
+#include "app/Application.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/System.h"
+#include "engine/scene/Clock.h"
+#include "engine/storage/Files.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kSecondsBetweenReadings = 1;
+// A signal does not wake the wait for events, so this is how long it may take to be noticed.
+constexpr float kIdleSeconds = 0.25F;
+
+WorldOptions worldOptions(const LaunchOptions& options) {
+    return {.assets = options.assets,
+            .userFolder = options.dataDir.empty() ? defaultUserFolder() : options.dataDir,
+            .seed = systemRandomSeed(),
+            .calendarStart = systemCalendarTime()};
+}
+
+}  // namespace
+
+Application::Application(const LaunchOptions& options, bool fullscreen)
+    : window_({.size = options.size, .fullscreen = fullscreen}), world_(worldOptions(options)) {
+    Device& machine = device();
+    machine.screenSize = window_.pixelSize();
+    machine.memoryMegabytes = systemMemoryMegabytes();
+    machine.launchOptions = options.forGame;
+    machine.urlOpened.subscribe(machine, openInBrowser);
+    machine.pauseChanged.subscribe(machine, [this](bool) { readMachine(); });
+    readMachine();
+}
+
+void Application::run(const std::string& scene) {
+    openFirstScene(scene);
+    while (!device().isQuitting() && !wasAskedToQuit()) device().isPaused() ? idle() : playFrame();
+    device().announceQuit();
+}
+
+void Application::readMachine() {
+    setCalendarTime(systemCalendarTime());
+    device().isOnline = systemHasNetwork();
+    nextReading_ = realTime() + kSecondsBetweenReadings;
+}
+
+void Application::playFrame() {
+    const float seconds = pacer_.waitForFrame();
+    events_.poll();
+    if (device().isPaused()) return;
+    if (realTime() >= nextReading_) readMachine();
+    world_.runFrame(seconds);
+    draw();
+    // A mouse that is in use stays in sight, even where the game would hide it.
+    window_.showCursor(input().isCursorVisible() || input().lastDevice() == InputDevice::Mouse);
+    window_.keepScreenAwake(device().keepScreenAwake);
+}
+
+void Application::idle() {
+    window_.keepScreenAwake(false);
+    if (events_.wait(kIdleSeconds)) draw();  // the window may have been uncovered or resized
+    events_.poll();
+    pacer_.reset();
+}
+
+void Application::draw() {
+    renderer_.drawFrame();
+    window_.present();
+}

@@ -1,0 +1,24 @@
+#include <CLI/CLI.hpp>
+
+#include "app/Application.h"
+#include "engine/platform/System.h"
+
+int main(int argc, char** argv) try {
+    engine::LaunchOptions options;
+    bool fullscreen = false;
+    std::string scene;
+
+    CLI::App command("Calmvex, an arcade flying game", "calmvex");
+    command.set_version_flag("--version", "Calmvex " CALMVEX_VERSION);
+    command.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    options.declare(command);
+    command.add_option("--scene", scene, "Start in this scene")->option_text("NAME");
+    CLI11_PARSE(command, argc, argv);
+
+    engine::catchQuitSignals();
+    Application(options, fullscreen).run(scene);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "calmvex: {}\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,44 @@
+#include "engine/platform/Launch.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/Lists.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/Scenes.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLongestSide = 8192;
+
+glm::ivec2 parseSize(const std::string& text) {
+    const std::vector<std::string> sides = split(text, 'x');
+    const glm::ivec2 size{parseInt(sides.front()).value_or(0), parseInt(sides.back()).value_or(0)};
+    if (sides.size() == 2 && size == glm::clamp(size, 1, kLongestSide)) return size;
+    throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 1280x720");
+}
+
+}  // namespace
+
+void LaunchOptions::declare(CLI::App& command) {
+    const auto add = [&command](const std::string& name, const char* value, const char* help,
+                                const std::function<void(const std::string&)>& take) {
+        return command.add_option_function<std::string>(name, take, help)->option_text(value);
+    };
+    add("--size", "WxH", "The size of the picture (1280x720)", [this](const auto& text) { size = parseSize(text); });
+    add("--data-dir", "DIR", "Where the saves are kept", [this](const auto& text) { dataDir = text; });
+    add("--assets", "DIR", "Use this folder in place of the game's data", [this](const auto& text) {
+        assets = text;
+    })->check(CLI::ExistingDirectory);
+    add("--config-url", "URL", "Where the remote configuration is fetched from",
+        [this](const auto& text) { forGame["config-url"] = text; });
+}
+
+void openFirstScene(const std::string& scene) {
+    const std::string first = scenes().nameAt(0);
+    if (scene.empty() || contains(assetNames("scenes"), first)) scenes().load(first);
+    if (!scene.empty() && scene != first) scenes().load(scene);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/base/Paths.h"
+#include "engine/math/Math.h"
+
+namespace CLI {
+class App;
+}
+
+namespace engine {
+
+/// What the player's program and the tools are told alike on the command line.
+struct LaunchOptions {
+    std::filesystem::path assets = shippedAssets();
+    /// Empty when none was given.
+    std::filesystem::path dataDir;
+    glm::ivec2 size{1280, 720};
+    /// See `Device::launchOptions`.
+    std::map<std::string, std::string> forGame;
+
+    /// Adds the options to `command`, which fills these fields as it parses.
+    void declare(CLI::App& command);
+};
+
+/// Loads the first scene of the build order, if there is such a file, and then `scene`, if one is named.
+/// No frame runs between the two, so all that is left of the first is its persistent objects.
+void openFirstScene(const std::string& scene = {});
+
+}  // namespace engine

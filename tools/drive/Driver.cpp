@@ -1,0 +1,109 @@
+#include "tools/drive/Driver.h"
+
+#include "engine/platform/Background.h"
+#include "engine/platform/Device.h"
+
+namespace drive {
+namespace {
+
+int framesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds / Driver::kFrame));
+}
+
+}  // namespace
+
+Driver::Driver(DriveOptions options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) options_.dataDir = scratch_.emplace().path();
+    launch(WorldOptions().calendarStart);
+    previousSink_ = setLogSink([this](LogLevel level, std::string_view text) { record(level, text); });
+}
+
+Driver::~Driver() {
+    renderer_.reset();
+    world_.reset();
+    setLogSink(previousSink_);
+}
+
+void Driver::launch(std::int64_t calendarStart) {
+    renderer_.reset();
+    world_.emplace(WorldOptions{options_.assets, options_.dataDir, options_.seed, calendarStart});
+    device().screenSize = options_.size;
+    device().launchOptions = options_.forGame;
+    started_ = false;
+}
+
+void Driver::start() {
+    if (!started_) startIn("");
+}
+
+void Driver::startIn(const std::string& scene) {
+    if (started_) restart();
+    started_ = true;
+    openFirstScene(scene);
+    failOnLoggedError();
+}
+
+void Driver::restart() {
+    const bool wasOnline = device().isOnline;
+    quit();
+    launch(calendarTime());
+    device().isOnline = wasOnline;
+}
+
+void Driver::quit() {
+    device().announceQuit();
+    failOnLoggedError();
+}
+
+void Driver::frame() {
+    start();
+    if (device().isPaused() || device().isQuitting()) return passIdleFrame();
+    service<Background>().wait();
+    world_->runFrame(kFrame);
+    failOnLoggedError();
+}
+
+void Driver::passIdleFrame() {
+    if (++idleFrames_ % framesIn(1) == 0) setCalendarTime(calendarTime() + 1);
+}
+
+void Driver::run(float seconds) {
+    start();
+    for (int left = framesIn(seconds); left > 0; --left) frame();
+}
+
+bool Driver::runUntil(const std::function<bool()>& condition, float seconds) {
+    start();
+    for (int left = framesIn(seconds); !condition(); --left) {
+        if (left <= 0) return false;
+        frame();
+    }
+    return true;
+}
+
+void Driver::screenshot(const std::filesystem::path& file) {
+    if (!started_ || frameNumber() == 0) frame();
+    if (!window_) window_.emplace(WindowOptions{.size = options_.size, .offscreen = true});
+    if (!renderer_) renderer_.emplace();
+    renderer_->drawFrame();
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (!renderer_->savePng(file)) throw Failure("could not write " + file.string());
+    failOnLoggedError();
+}
+
+void Driver::record(LogLevel level, std::string_view text) {
+    log_.emplace_back(text);
+    if (level == LogLevel::Error) {
+        // With the activity, since a fatal error leaves no time for a report.
+        fmt::print(stderr, "error: {}\n  during {}\n", text, activity);
+        if (firstError_.empty()) firstError_ = text;
+    } else if (level == LogLevel::Warning || options_.verbose) {
+        fmt::print(stderr, "{}{}\n", level == LogLevel::Warning ? "warning: " : "", text);
+    }
+}
+
+void Driver::failOnLoggedError() const {
+    if (!firstError_.empty()) throw Failure("an error was logged: " + firstError_);
+}
+
+}  // namespace drive

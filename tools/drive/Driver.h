@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "engine/platform/Launch.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/ScratchFolder.h"
+
+namespace drive {
+
+/// The game did not do what was expected of it, or the script is wrong.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DriveOptions : LaunchOptions {
+    std::uint64_t seed = 1;
+    /// Prints the whole log, not only its warnings and errors.
+    bool verbose = false;
+};
+
+/// The whole game without a window, run one fixed frame at a time. Its world exists from the start, but no scene is
+/// loaded until the first frame, so that stored values and the device can be set up before. See docs/driving.md.
+class Driver {
+public:
+    static constexpr float kFrame = 1.F / 60;
+
+    explicit Driver(DriveOptions options);
+    ~Driver();
+
+    const DriveOptions& options() const { return options_; }
+    /// Starts the game in `scene`, with the first scene's persistent objects; a game that runs is restarted.
+    void startIn(const std::string& scene);
+    /// Quits, and launches again on the same device and data folder.
+    void restart();
+    void quit();
+
+    /// Throws `Failure` after an error in the log. Out of focus, or once the game has quit, only the calendar moves.
+    void frame();
+    void run(float seconds);
+    /// Runs frames until `condition` holds; false when it still does not after `seconds`.
+    bool runUntil(const std::function<bool()>& condition, float seconds);
+    /// Loads the first scene, unless one is loaded already.
+    void start();
+    void screenshot(const std::filesystem::path& file);
+
+    const std::vector<std::string>& log() const { return log_; }
+    /// What is being done, such as "menu.play:12: click Play": for the report of a failure.
+    std::string activity;
+
+private:
+    void launch(std::int64_t calendarStart);
+    void record(LogLevel level, std::string_view text);
+    void failOnLoggedError() const;
+    void passIdleFrame();
+
+    DriveOptions options_;
+    std::optional<ScratchFolder> scratch_;
+    std::vector<std::string> log_;
+    std::string firstError_;
+    LogSink previousSink_;
+    std::optional<Window> window_;
+    std::optional<World> world_;
+    std::optional<Renderer> renderer_;
+    bool started_ = false;
+    int idleFrames_ = 0;
+};
+
+}  // namespace drive

@@ -1,0 +1,64 @@
+#include <CLI/CLI.hpp>
+
+#include "tools/drive/Option.h"
+#include "tools/drive/Screen.h"
+#include "tools/drive/Script.h"
+
+using namespace drive;
+
+namespace {
+
+Option script("script", "SCRIPT", "The script to play; - for standard input",
+              [](Driver& driver, const Option& file) { runScript(driver, *file.value); });
+
+void declare(CLI::App& command, Option& option) {
+    const auto take = [&option](const std::string& value) { option.value = value; };
+    if (option.valueName.empty()) {
+        command.add_flag_callback(option.name, [take] { take(""); }, option.help);
+    } else {
+        command.add_option_function<std::string>(option.name, take, option.help)->option_text(option.valueName);
+    }
+}
+
+void declareAll(CLI::App& command, DriveOptions& options) {
+    options.declare(command);
+    command.add_option("--seed", options.seed, "Of the random numbers (1)")->option_text("N");
+    command.add_flag("--verbose", options.verbose, "Print the whole log");
+    for (Option* option : Option::all()) declare(command, *option);
+    command.footer(describeCommands());
+}
+
+const Option& chosenMode() {
+    std::vector<Option*> modes = Option::all();
+    std::erase_if(modes, [](const Option* option) { return !option->action || !option->isGiven(); });
+    if (modes.size() != 1) throw Failure("give one script or one mode; see --help");
+    return *modes.front();
+}
+
+int run(const Option& mode, const DriveOptions& options) {
+    Driver driver(options);
+    driver.activity = mode.name;
+    try {
+        mode.action(driver, mode);
+        driver.quit();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        fmt::print(stderr, "{}\n  failed: {}\n", driver.activity, error.what());
+        fmt::print(stderr, "{}", describeScreen());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    DriveOptions options;
+    CLI::App command("Plays Calmvex from a script, without a window", "calmvex-drive");
+    declareAll(command, options);
+    CLI11_PARSE(command, argc, argv);
+    return run(chosenMode(), options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "calmvex-drive: {}\n", error.what());
+    return EXIT_FAILURE;
+}
