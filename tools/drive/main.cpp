@@ -14,7 +14,8 @@ Option script("script", "SCRIPT", "The script to play; - for standard input",
 void declare(CLI::App& command, Option& option) {
     const auto take = [&option](const std::string& value) { option.value = value; };
     if (option.valueName.empty()) {
-        command.add_flag_callback(option.name, [take] { take(""); }, option.help);
+        command.add_flag_callback(
+            option.name, [take] { take(""); }, option.help);
     } else {
         command.add_option_function<std::string>(option.name, take, option.help)->option_text(option.valueName);
     }

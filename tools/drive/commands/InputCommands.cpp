@@ -11,11 +11,10 @@ namespace {
 
 /// The everyday names of a pad's controls.
 const std::map<std::string, std::string> kPadAliases{
-    {"A", "Button0"},        {"B", "Button1"},         {"X", "Button2"},      {"Y", "Button3"},
-    {"LB", "Button4"},       {"RB", "Button5"},        {"Back", "Button6"},   {"Start", "Button7"},
-    {"LT", "Axis5"},         {"RT", "Axis6"},          {"Left", "Axis7-"},    {"Right", "Axis7"},
-    {"Down", "Axis8-"},      {"Up", "Axis8"},          {"StickLeft", "Axis1-"}, {"StickRight", "Axis1"},
-    {"StickDown", "Axis2-"}, {"StickUp", "Axis2"}};
+    {"A", "Button0"},        {"B", "Button1"},        {"X", "Button2"},     {"Y", "Button3"}, {"LB", "Button4"},
+    {"RB", "Button5"},       {"Back", "Button6"},     {"Start", "Button7"}, {"LT", "Axis5"},  {"RT", "Axis6"},
+    {"Left", "Axis7-"},      {"Right", "Axis7"},      {"Down", "Axis8-"},   {"Up", "Axis8"},  {"StickLeft", "Axis1-"},
+    {"StickRight", "Axis1"}, {"StickDown", "Axis2-"}, {"StickUp", "Axis2"}};
 
 Vec2 takePoint(Driver& driver, ScriptLine& line) {
     driver.start();
