@@ -1,6 +1,7 @@
 #include "engine/platform/FramePacer.h"
 
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
