@@ -1,0 +1,42 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+
+namespace engine {
+namespace {
+
+std::recursive_mutex sinkMutex;
+LogSink currentSink;
+
+std::string_view prefixOf(LogLevel level) {
+    if (level == LogLevel::Info) return "";
+    return level == LogLevel::Warning ? "warning: " : "error: ";
+}
+
+}  // namespace
+
+LogSink setLogSink(LogSink sink) {
+    const std::lock_guard lock(sinkMutex);
+    return std::exchange(currentSink, std::move(sink));
+}
+
+void writeLog(LogLevel level, fmt::string_view pattern, fmt::format_args arguments) {
+    const std::string line = fmt::vformat(pattern, arguments);
+    const std::lock_guard lock(sinkMutex);
+    if (currentSink) {
+        currentSink(level, line);
+    } else {
+        std::fputs(fmt::format("{}{}\n", prefixOf(level), line).c_str(), stderr);
+    }
+}
+
+void abortWith(fmt::string_view pattern, fmt::format_args arguments) {
+    std::fputs(fmt::format("fatal: {}\n", fmt::vformat(pattern, arguments)).c_str(), stderr);
+    std::fflush(nullptr);
+    std::abort();
+}
+
+}  // namespace engine
