@@ -60,7 +60,8 @@ SceneObject* follow(SceneObject& from, std::string_view step, const Node& node, 
     return from.find(step).get();
 }
 
-Tracked& acceptedPartOf(SceneObject& object, const Node& node, const std::type_info& wanted, bool (*accepts)(Tracked&)) {
+Tracked& acceptedPartOf(SceneObject& object, const Node& node, const std::type_info& wanted,
+                        bool (*accepts)(Tracked&)) {
     if (accepts(object)) return object;
     for (const auto& component : object.components()) {
         if (accepts(*component)) return *component;
@@ -121,8 +122,10 @@ std::vector<Tracked*> readReferences(const Node& node, const ReadContext& contex
         const std::string_view path = entry.text();
         if (!path.ends_with(kAllChildren)) {
             targets.push_back(readReference(entry, context, wanted, accepts));
-        } else if (SceneObject* parent = resolvePath(path.substr(0, path.size() - kAllChildren.size()), entry, context)) {
-            for (SceneObject* child : parent->children()) targets.push_back(&acceptedPartOf(*child, entry, wanted, accepts));
+        } else if (SceneObject* parent =
+                       resolvePath(path.substr(0, path.size() - kAllChildren.size()), entry, context)) {
+            for (SceneObject* child : parent->children())
+                targets.push_back(&acceptedPartOf(*child, entry, wanted, accepts));
         }
     }
     return targets;

@@ -53,7 +53,8 @@ Curve readCurveText(const Node& node) {
 Curve readCurveKeys(const Node& node) {
     std::vector<Curve::Key> keys;
     for (const Node& key : node.list()) {
-        if (key.list().size() != 2 && key.list().size() != 3) key.fail("a key is [time, value] or [time, value, slope]");
+        if (key.list().size() != 2 && key.list().size() != 3)
+            key.fail("a key is [time, value] or [time, value, slope]");
         if (!keys.empty() && key.items[0].decimal() <= keys.back().time) key.fail("keys must be in order of time");
         keys.push_back({key.items[0].decimal(), key.items[1].decimal()});
     }

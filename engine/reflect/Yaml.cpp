@@ -53,7 +53,9 @@ private:
         std::optional<Node> key;
     };
 
-    Node at(const YAML::Mark& mark, Node::Kind kind) const { return {.kind = kind, .file = file_, .line = mark.line + 1}; }
+    Node at(const YAML::Mark& mark, Node::Kind kind) const {
+        return {.kind = kind, .file = file_, .line = mark.line + 1};
+    }
 
     void close() {
         Open finished = std::move(open_.back());

@@ -26,7 +26,8 @@ std::vector<std::string> assetNames(std::string_view folder) {
     std::vector<std::string> names;
     std::error_code missing;
     for (const auto& file : std::filesystem::recursive_directory_iterator(top, missing)) {
-        if (file.path().extension() == ".yaml") names.push_back(file.path().lexically_relative(top).replace_extension());
+        if (file.path().extension() == ".yaml")
+            names.push_back(file.path().lexically_relative(top).replace_extension());
     }
     std::ranges::sort(names);
     return names;

@@ -71,7 +71,9 @@ void Lifecycle::makeFirstRuns() {
 
 void Lifecycle::run(Update update) {
     static constexpr std::array kHooks{&Component::onPhysicsStep, &Component::onUpdate, &Component::onLateUpdate};
-    const auto isUnused = [update](const Component* component) { return (component->unusedUpdates_ >> update & 1) != 0; };
+    const auto isUnused = [update](const Component* component) {
+        return (component->unusedUpdates_ >> update & 1) != 0;
+    };
 
     makeFirstRuns();
     std::vector<Component*>& list = updated_[update];

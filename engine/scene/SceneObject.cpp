@@ -101,13 +101,15 @@ const std::vector<SceneObject*>& rootObjects() {
 
 Ref<SceneObject> findObject(std::string_view name) {
     std::vector<Ref<SceneObject>> found;
-    collectActive(rootObjects(), [name](const SceneObject& object) { return object.name == name; }, found);
+    collectActive(
+        rootObjects(), [name](const SceneObject& object) { return object.name == name; }, found);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Ref<SceneObject>> findObjectsWithTag(std::string_view tag) {
     std::vector<Ref<SceneObject>> found;
-    collectActive(rootObjects(), [tag](const SceneObject& object) { return object.tag == tag; }, found);
+    collectActive(
+        rootObjects(), [tag](const SceneObject& object) { return object.tag == tag; }, found);
     return found;
 }
 

@@ -26,7 +26,8 @@ REGISTER(BuildOrder) {
 void Scenes::load(const std::string& name, LoadMode mode) {
     // Of two scenes asked for at once, the first would never be seen.
     if (mode == LoadMode::Replace) {
-        std::erase_if(pending_, [](const auto& load) { return !load->inBackground_ && load->mode_ == LoadMode::Replace; });
+        std::erase_if(pending_,
+                      [](const auto& load) { return !load->inBackground_ && load->mode_ == LoadMode::Replace; });
     }
     request(name, mode, false);
     if (!world().isInFrame() && rootObjects().empty()) activateReadyLoads();
@@ -84,7 +85,9 @@ void Scenes::activate(SceneLoad& load) {
 }
 
 void Scenes::unloadAll() {
-    const auto belongsToScene = [](const SceneObject* root) { return Hierarchy::sceneOf(*root) != Hierarchy::kPersistent; };
+    const auto belongsToScene = [](const SceneObject* root) {
+        return Hierarchy::sceneOf(*root) != Hierarchy::kPersistent;
+    };
     // What the departing objects make on their way out goes too.
     while (std::ranges::any_of(rootObjects(), belongsToScene)) {
         for (SceneObject* root : rootObjects()) {

@@ -83,7 +83,9 @@ void Transform::attachTo(Transform* parent, bool keepWorldPose) {
 
 void Transform::refresh() const {
     world_ = local_;
-    if (frame_) world_ = {frame_->toWorld(local_.position), frame_->rotation() * local_.rotation, frame_->scale() * local_.scale};
+    if (frame_)
+        world_ = {frame_->toWorld(local_.position), frame_->rotation() * local_.rotation,
+                  frame_->scale() * local_.scale};
     stale_ = false;
     ++version_;
 }

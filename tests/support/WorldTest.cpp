@@ -100,5 +100,6 @@ bool WorldTest::runUntil(const std::function<bool()>& condition, float realSecon
 }
 
 int WorldTest::logged(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(log_, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(log_, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
 }

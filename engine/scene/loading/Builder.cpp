@@ -65,7 +65,8 @@ private:
 
 }  // namespace
 
-std::vector<SceneObject*> buildDormant(std::span<const ObjectPlan> plans, SceneObject* parent, Surroundings surroundings) {
+std::vector<SceneObject*> buildDormant(std::span<const ObjectPlan> plans, SceneObject* parent,
+                                       Surroundings surroundings) {
     Builder builder;
     try {
         for (const ObjectPlan& plan : plans) builder.addRoot(plan, parent);

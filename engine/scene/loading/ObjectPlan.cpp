@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 7> kProperties{"name", "position", "rotation", "scale", "tag", "layer", "active"};
+constexpr std::array<std::string_view, 7> kProperties{"name", "position", "rotation", "scale",
+                                                      "tag",  "layer",    "active"};
 constexpr std::array<std::string_view, 4> kDirectives{"use", "with", "each", "params"};
 constexpr std::string_view kTemplates = "templates";
 constexpr std::string_view kRequired = "required";
@@ -29,7 +30,8 @@ void planChildren(const Node& list, ObjectPlan& parent, int depth) {
         }
         Node body = entry;
         std::erase_if(body.items, [](const Node& item) { return item.key == "each"; });
-        for (const Parameters& round : repetitions(*each)) parent.children.push_back(planObject(substitute(body, round), depth));
+        for (const Parameters& round : repetitions(*each))
+            parent.children.push_back(planObject(substitute(body, round), depth));
     }
 }
 
@@ -72,7 +74,8 @@ void applyComponent(ObjectPlan& plan, std::string_view type, const Node& fields)
 void applyKey(ObjectPlan& plan, std::string_view key, const Node& value, int depth) {
     if (const std::size_t slash = key.find('/'); slash != std::string_view::npos) {
         const auto child = std::ranges::find(plan.children, key.substr(0, slash), &ObjectPlan::name);
-        if (child == plan.children.end()) value.fail(fmt::format("'{}' has no child '{}'", plan.name(), key.substr(0, slash)));
+        if (child == plan.children.end())
+            value.fail(fmt::format("'{}' has no child '{}'", plan.name(), key.substr(0, slash)));
         applyKey(*child, key.substr(slash + 1), value, depth);
     } else if (key == "children") {
         planChildren(value, plan, depth);
@@ -92,7 +95,8 @@ Parameters parametersOf(const Node& definition, const Node& use, const Node* giv
     Parameters parameters;
     for (const Node& entry : declared.entries()) {
         const Node* value = given ? given->find(entry.key) : nullptr;
-        if (!value && entry.scalar == kRequired) use.fail(fmt::format("{} needs the parameter '{}'", use.text(), entry.key));
+        if (!value && entry.scalar == kRequired)
+            use.fail(fmt::format("{} needs the parameter '{}'", use.text(), entry.key));
         Node resolved = value ? *value : substitute(entry, parameters);
         parameters[entry.key] = std::move(resolved);
     }

@@ -85,7 +85,8 @@ void substituteMap(const Node& map, const Parameters& parameters, Node& result) 
 
 Node substitute(const Node& node, const Parameters& parameters) {
     if (const Node* value = wholeValue(node.scalar, parameters)) return *value;
-    Node result{.kind = node.kind, .scalar = interpolate(node.scalar, parameters), .file = node.file, .line = node.line};
+    Node result{
+        .kind = node.kind, .scalar = interpolate(node.scalar, parameters), .file = node.file, .line = node.line};
     result.items.reserve(node.items.size());
     if (node.isList()) substituteList(node, parameters, result);
     if (node.isMap()) substituteMap(node, parameters, result);
@@ -94,7 +95,9 @@ Node substitute(const Node& node, const Parameters& parameters) {
 
 std::vector<Parameters> repetitions(const Node& each) {
     const bool isFlag = each.scalar == "true" || each.scalar == "false";
-    const int count = isFlag ? static_cast<int>(each.flag()) : each.isScalar() ? each.whole() : static_cast<int>(each.list().size());
+    const int count = isFlag            ? static_cast<int>(each.flag())
+                      : each.isScalar() ? each.whole()
+                                        : static_cast<int>(each.list().size());
     std::vector<Parameters> rounds(std::max(count, 0));
     for (int index = 0; index < count; ++index) {
         Parameters& round = rounds[index];
