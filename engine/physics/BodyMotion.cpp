@@ -20,7 +20,8 @@ void BodyMotion::showBetweenSteps(float fraction) {
     if (!body_.interpolate) return;
     followObject();
     show({lerp(previous_.position, current_.position, fraction),
-          previous_.rotation == current_.rotation ? current_.rotation : engine::slerp(previous_.rotation, current_.rotation, fraction)});
+          previous_.rotation == current_.rotation ? current_.rotation
+                                                  : engine::slerp(previous_.rotation, current_.rotation, fraction)});
 }
 
 void BodyMotion::step() {
@@ -45,8 +46,10 @@ void BodyMotion::push(Vec3 offset) {
 
 void BodyMotion::followObject() {
     const SceneObject& object = body_.object();
-    if (object.position() != shown_.position) previous_.position = current_.position = shown_.position = object.position();
-    if (object.rotation() != shown_.rotation) previous_.rotation = current_.rotation = shown_.rotation = object.rotation();
+    if (object.position() != shown_.position)
+        previous_.position = current_.position = shown_.position = object.position();
+    if (object.rotation() != shown_.rotation)
+        previous_.rotation = current_.rotation = shown_.rotation = object.rotation();
 }
 
 void BodyMotion::accelerate() {

@@ -9,7 +9,8 @@ namespace {
 constexpr float kLongestRay = 20'000;
 
 bool isWanted(const Collider& collider, LayerMask mask, Triggers triggers) {
-    return mask.has(collider.object().layer) && !collider.isDoomed() && (triggers == Triggers::Hit || !collider.isTrigger);
+    return mask.has(collider.object().layer) && !collider.isDoomed() &&
+           (triggers == Triggers::Hit || !collider.isTrigger);
 }
 
 /// Leaves the hit's `object` to be filled in for the hits that are kept.
@@ -33,7 +34,8 @@ std::vector<Ref<Collider>> overlap(const ColliderShape& shape, Vec3 center, Quat
     volume.place(center, rotation);
     std::vector<Ref<Collider>> found;
     for (const PlacedCollider* placed : service<Physics>().collidersForCasts().near(volume.bounds())) {
-        if (isWanted(placed->collider, mask, Triggers::Hit) && volume.overlaps(placed->volume)) found.emplace_back(placed->collider);
+        if (isWanted(placed->collider, mask, Triggers::Hit) && volume.overlaps(placed->volume))
+            found.emplace_back(placed->collider);
     }
     return found;
 }

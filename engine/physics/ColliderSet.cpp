@@ -10,7 +10,8 @@ constexpr float kSlack = 8;
 constexpr float kScaleTolerance = 1e-3F;
 
 btDbvtVolume toVolume(Bounds bounds) {
-    return btDbvtVolume::FromMM({bounds.low.x, bounds.low.y, bounds.low.z}, {bounds.high.x, bounds.high.y, bounds.high.z});
+    return btDbvtVolume::FromMM({bounds.low.x, bounds.low.y, bounds.low.z},
+                                {bounds.high.x, bounds.high.y, bounds.high.z});
 }
 
 struct Gatherer : btDbvt::ICollide {

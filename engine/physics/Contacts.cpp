@@ -40,8 +40,10 @@ void Contacts::tell(const Contact& contact, Stage stage) {
 }
 
 void Contacts::tellSide(const Side& side, const Collision& collision, bool isSolid, Stage stage) {
-    static constexpr std::array kTriggerHooks{&Component::onTriggerEnter, &Component::onTriggerStay, &Component::onTriggerExit};
-    static constexpr std::array kSolidHooks{&Component::onCollisionEnter, &Component::onCollisionStay, &Component::onCollisionExit};
+    static constexpr std::array kTriggerHooks{&Component::onTriggerEnter, &Component::onTriggerStay,
+                                              &Component::onTriggerExit};
+    static constexpr std::array kSolidHooks{&Component::onCollisionEnter, &Component::onCollisionStay,
+                                            &Component::onCollisionExit};
     const auto call = [&](Component& component) {
         if (isSolid) {
             (component.*kSolidHooks[static_cast<int>(stage)])(collision);

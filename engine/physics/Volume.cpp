@@ -83,7 +83,8 @@ struct Volume::Data {
     void makeMesh(const TriangleMesh& mesh, Vec3 scale) {
         triangles = std::make_unique<btTriangleMesh>();
         const auto corner = [&](std::size_t i) { return toBullet(mesh.vertices[mesh.indices[i]] * scale); };
-        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+            triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
         if (mesh.indices.size() < 3) triangles->addTriangle({0, 0, 0}, {0, 0, 0}, {0, 0, 0});
         shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
     }
@@ -149,10 +150,12 @@ bool Volume::isConvex() const {
 }
 
 std::optional<LineHit> Volume::castLine(Vec3 from, Vec3 to) const {
-    if (data_->kind == Kind::Sphere) return lineIntoSphere(from - data_->position, to - data_->position, data_->extent.x);
+    if (data_->kind == Kind::Sphere)
+        return lineIntoSphere(from - data_->position, to - data_->position, data_->extent.x);
     if (data_->kind == Kind::Box) {
         const Quat toBox = glm::conjugate(data_->rotation);
-        std::optional<LineHit> hit = lineIntoBox(toBox * (from - data_->position), toBox * (to - data_->position), data_->extent);
+        std::optional<LineHit> hit =
+            lineIntoBox(toBox * (from - data_->position), toBox * (to - data_->position), data_->extent);
         if (hit) hit->normal = data_->rotation * hit->normal;
         return hit;
     }
@@ -167,7 +170,8 @@ std::optional<LineHit> Volume::castLine(Vec3 from, Vec3 to) const {
 }
 
 bool Volume::overlaps(const Volume& other) const {
-    return other.isConvex() ? data_->isNear(*other.data_->convex(), other.data_->transform()) : touch(other).has_value();
+    return other.isConvex() ? data_->isNear(*other.data_->convex(), other.data_->transform())
+                            : touch(other).has_value();
 }
 
 std::optional<Touch> Volume::touch(const Volume& other) const {

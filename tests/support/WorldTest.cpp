@@ -23,8 +23,6 @@ TempFolder::~TempFolder() {
 void TempFolder::write(const std::string& relativePath, const std::string& text) const {
     const fs::path file = path_ / relativePath;
     fs::create_directories(file.parent_path());
-    // The file may be a link into the game's own data, which must not be written through.
-    fs::remove(file);
     std::ofstream(file, std::ios::binary) << text;
 }
 
@@ -56,7 +54,7 @@ void WorldTest::restart(std::uint64_t seed) {
 void WorldTest::useAssets(const std::vector<std::pair<std::string, std::string>>& files) {
     world_.reset();
     assets_ = ownAssets_.emplace().path();
-    fs::copy(shippedAssets(), assets_, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(shippedAssets(), assets_, fs::copy_options::recursive);
     for (const auto& [path, text] : files) ownAssets_->write(path, text);
     restart();
 }

@@ -32,16 +32,19 @@ TEST_F(PhysicsTest, AFastBodyMissesNoThinTriggerAndBothSidesHear) {
   position: [2000, 0, 0]
   RigidBody: {{velocity: [0, 0, 250]}}
   Probe: {{enabled: false}}
-  children: [{{name: hull, {}: {{}}, Probe: {{}}}}])", hull));
+  children: [{{name: hull, {}: {{}}, Probe: {{}}}}])",
+                          hull));
         int heard = 0;
         for (int gate = 1; gate <= 50; ++gate) {
-            SceneObject& made = build("[{name: gate, BoxCollider: {size: [40, 40, 0.05], isTrigger: true}, Probe: {}}]");
+            SceneObject& made =
+                build("[{name: gate, BoxCollider: {size: [40, 40, 0.05], isTrigger: true}, Probe: {}}]");
             made.setPose({2000, 0, gate * 17.3F}, fromEuler({0, gate % 7 * 5, 0}));
             made.get<Probe>()->hooks["triggerEnter"] = [&heard] { ++heard; };
         }
         ASSERT_TRUE(runUntil([] { return at("body").position().z > 28; }));
-        EXPECT_EQ(Probe::takeDiary("trigger"),
-                  "hull.triggerEnter body.triggerEnter gate.triggerEnter hull.triggerExit body.triggerExit gate.triggerExit");
+        EXPECT_EQ(
+            Probe::takeDiary("trigger"),
+            "hull.triggerEnter body.triggerEnter gate.triggerEnter hull.triggerExit body.triggerExit gate.triggerExit");
         run(4);
         EXPECT_EQ(heard, 50) << hull;
     }
@@ -125,9 +128,12 @@ TEST_F(PhysicsTest, CastsHitTriggersSkipWhatTheyStartInAndHonourMasks) {
 TEST_F(PhysicsTest, TheSameSeedGivesTheSameStateAfterTenThousandFrames) {
     const auto finalState = [this](int seed) {
         restart(seed);
-        build("[{name: pit, children: [{name: ball $index, position: [$index, 0, 0], RigidBody: {}, SphereCollider: {}, each: 4}]}]");
+        build(
+            "[{name: pit, children: [{name: ball $index, position: [$index, 0, 0], RigidBody: {}, SphereCollider: {}, "
+            "each: 4}]}]");
         world().on(Phase::BeforeStep).subscribe(at("pit"), [bodies = findComponents<RigidBody>()] {
-            for (const auto& body : bodies) body->addForce(rng().insideUnitSphere() * 40.F - body->object().position() * 9.F);
+            for (const auto& body : bodies)
+                body->addForce(rng().insideUnitSphere() * 40.F - body->object().position() * 9.F);
         });
         frames(10'000);
         return std::vector{at("pit/ball 0").position(), at("pit/ball 3").position()};

@@ -56,7 +56,8 @@ TEST_F(SceneDataTest, EachRepeatsAnObjectAndPathsFindThem) {
 }
 
 TEST_F(SceneDataTest, AnEventHandsItsValueToCallsWithoutAnArgument) {
-    build("[{name: a, Probe: {changed: [Probe.SetSpeed, /b:Probe.SetSpeed(3), any:Probe.Ping]}}, {name: b, Probe: {}}]");
+    build(
+        "[{name: a, Probe: {changed: [Probe.SetSpeed, /b:Probe.SetSpeed(3), any:Probe.Ping]}}, {name: b, Probe: {}}]");
     probe("a").changed.raise(7);
     EXPECT_EQ(probe("a").speed, 7);
     EXPECT_EQ(probe("b").speed, 3);

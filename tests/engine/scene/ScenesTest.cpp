@@ -1,6 +1,5 @@
-#include "engine/scene/Scenes.h"
-
 #include "engine/scene/Routines.h"
+#include "engine/scene/Scenes.h"
 #include "tests/engine/Probe.h"
 
 namespace {
@@ -32,7 +31,8 @@ TEST_F(ScenesTest, TheOldSceneGoesFirstWithItsRoutinesCallsAndContacts) {
     gate.callAfter(0.1F, "Ping");
     gate.hooks["triggerEnter"] = [] { scenes().load("Two"); };
     ASSERT_TRUE(runUntil([] { return scenes().activeIndex() == 1; }));
-    EXPECT_TRUE(Probe::takeDiary().ends_with("gate.disable gate.destroy ball.disable ball.destroy two.create two.enable"));
+    EXPECT_TRUE(
+        Probe::takeDiary().ends_with("gate.disable gate.destroy ball.disable ball.destroy two.create two.enable"));
 
     run(1);
     EXPECT_EQ(Probe::takeDiary("gate"), "");
