@@ -1,0 +1,94 @@
+#include "engine/platform/Device.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
+#include "tests/support/WorldTest.h"
+
+namespace {
+
+class StorageTest : public WorldTest {
+protected:
+    static std::string storeFile() { return readFile(userFile(KeyValueStore::kFileName)).value_or(""); }
+    int fileCount() const { return std::distance(std::filesystem::directory_iterator(userFolder.path()), {}); }
+};
+
+TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
+    const auto file = userFile("AM.dat");
+    ASSERT_TRUE(replaceFile(file, "old"));
+    for (const WriteStep failing : {WriteStep::Open, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+        EXPECT_FALSE(replaceFile(file, "new and longer", [&](WriteStep step) {
+            EXPECT_EQ(readFile(file), "old") << "a crash here would have lost it";
+            return step == failing;
+        }));
+        EXPECT_EQ(readFile(file), "old");
+        EXPECT_EQ(fileCount(), 1);
+    }
+    EXPECT_EQ(logged("Could not write"), 4);
+}
+
+TEST_F(StorageTest, ValuesKeepTheirTypesAcrossALaunch) {
+    prefs().setInt("Cash", -2'147'483'647);
+    prefs().setFloat("Volume", -3);
+    prefs().setFloat("Tenth", 0.1F);
+    prefs().setFloat("Broken", NAN);
+    prefs().setString("Name", "Zoë \"7\"\\\n");
+    prefs().setInt("Gone", 1);
+    prefs().erase("Gone");
+    restart();
+
+    EXPECT_EQ(prefs().getInt("Cash"), -2'147'483'647);
+    EXPECT_EQ(prefs().getFloat("Volume"), -3);
+    EXPECT_EQ(prefs().getInt("Volume", 9), 9);
+    EXPECT_EQ(prefs().getFloat("Tenth"), 0.1F);
+    EXPECT_EQ(prefs().getString("Name"), "Zoë \"7\"\\\n");
+    EXPECT_FALSE(prefs().has("Broken") || prefs().has("Gone"));
+}
+
+TEST_F(StorageTest, ChangesReachTheDiskWithinASecondOnPauseAndOnASceneChange) {
+    useAssets({{"scenes/Empty.yaml", "- name: Nothing"}});
+    const std::function<void()> occasions[] = {[] { run(1); }, [] { scenes().load("Empty"), frames(); },
+                                               [] { device().setPaused(true); }};
+    setTimeScale(0);
+    int cash = 0;
+    for (const auto& occasion : occasions) {
+        prefs().setInt("Cash", ++cash);
+        occasion();
+        EXPECT_EQ(storeFile(), fmt::format(R"({{"Cash":{}}})", cash));
+    }
+}
+
+TEST_F(StorageTest, EveryDamagedStoreIsSetAsideAndTheGameGoesOn) {
+    const std::string damages[] = {R"({"Cash":12)", "", "[1]", R"({"Cash":null})", std::string(100'000, '[')};
+    int count = 0;
+    for (const std::string& damage : damages) {
+        restart();
+        userFolder.write("prefs.json", damage);
+        EXPECT_EQ(prefs().getInt("Cash", 5), 5);
+        prefs().setInt("Cash", 6);
+        EXPECT_TRUE(prefs().save());
+        EXPECT_EQ(readFile(userFile(++count == 1 ? "prefs.json.damaged" : fmt::format("prefs.json.damaged{}", count))),
+                  damage);
+    }
+    EXPECT_EQ(logged("set aside"), count);
+}
+
+TEST_F(StorageTest, AStoreThatCouldNotBeWrittenIsTriedAgain) {
+    prefs().setInt("Cash", 1);
+    std::filesystem::create_directory(userFile(KeyValueStore::kFileName));
+    run(3);
+    EXPECT_EQ(logged("Could not write"), 1);
+    std::filesystem::remove(userFile(KeyValueStore::kFileName));
+    EXPECT_TRUE(runUntil([] { return storeFile() == R"({"Cash":1})"; }));
+}
+
+TEST(JsonTest, KeepsOrderAndKindsAndReadsWhatIsMissingAsNothing) {
+    const std::string text = R"({"z":[1,2.0,true,null],"a":{"data":"x\"|_"},"big":3000000000.0})";
+    const Json json = *Json::parse(text);
+    EXPECT_EQ(json.dump(), text);
+    EXPECT_EQ(json["a"]["data"].text(), "x\"|_");
+    EXPECT_FALSE(json["z"]["no"]["such"].whole());
+    EXPECT_FALSE(Json::parse("3000000000")->whole());
+    EXPECT_TRUE(Json::parse(Json("bad \xff byte").dump()));
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#!/bin/bash
+# The driver passes what holds and fails what does not: every playthrough's verdict rests on it.
+source "$(dirname "$0")/support.sh"
+
+# play LINE...
+play() {
+    printf '%s\n' "$@" | "$programs/calmvex-drive" --assets "$assets" --size 640x360 -
+}
+
+echo 'click "Go on"  # by its label' >"$scratch/first.play"
+play "include $scratch/first.play" 'until control Last' 'key Q' 'expect text "All done"' \
+    restart 'wait 0.1' 'expect no text "All done"' 'tap Canvas/Go' 'pad 2 Y' 'until text done within 1' \
+    "screenshot $scratch/done.png"
+[ -s "$scratch/done.png" ] || fail "no screenshot"
+play 'pref Cash 3' 'pref Name "A B"' 'wait 0.1' restart 'expect pref Cash 3' 'expect pref Name "A B"'
+"$programs/calmvex-drive" --assets "$assets" --monkey 20
+
+refuses 'stdin:2: until text Nothing' play 'wait 0.1' 'until text Nothing within 1'
+refuses 'text "Go on"' play 'expect no text Go'
+refuses 'no visible control' play 'click Last'
+refuses 'is covered|no visible control' play 'click Go' 'click Go'
+refuses 'Cash is 3' play 'pref Cash 3' 'expect pref Cash 4'
+refuses 'still not so' play 'focus off' 'click Go' 'until text Last within 1'
+refuses 'unknown command' play 'dance'
+refuses 'too many words' play 'wait 1 2'
+refuses 'no key is called' play 'key Left'
+refuses 'cannot read' play 'include nowhere.play'
+
+printf -- '- name: Fine\n- name: Wrong\n  NoSuchComponent: {}\n' >"$assets/scenes/Wrong.yaml"
+refuses 'Wrong.yaml:3: .*NoSuchComponent' "$programs/calmvex-drive" --assets "$assets" --check-data
+refuses 'Wrong.yaml:3: ' play 'scene Wrong'

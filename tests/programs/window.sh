@@ -1,0 +1,56 @@
+#!/bin/bash
+# The player's program in a real window, with real mouse and key events, and on machines that lack what it needs.
+source "$(dirname "$0")/support.sh"
+
+readonly width=640 height=360
+game=("$programs/calmvex" --assets "$assets" --data-dir "$scratch/saves" --size "${width}x$height")
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=none
+
+# eventually WHAT COMMAND...
+eventually() {
+    for _ in $(seq 600); do
+        "${@:2}" && return
+        sleep 0.1
+    done
+    fail "$1: $(cat "$scratch/log" 2>/dev/null)"
+}
+
+# The colour of the screen's last pixel. The server keeps its picture in a file, four bytes a pixel.
+screen_is() {
+    [ "$(tail -c 4 "$scratch/Xvfb_screen0" | od -An -tx4 | tail -c 7)" = "$1" ]
+}
+
+launch() {
+    eventually "the last window stayed" screen_is 000000
+    "${game[@]}" 2>"$scratch/log" &
+    pid=$!
+    eventually "no picture" screen_is ff0000
+}
+
+ends_cleanly_on() {
+    kill "-$1" "$pid"
+    wait "$pid" || fail "status $? after SIG$1: $(<"$scratch/log")"
+}
+
+"$programs/calmvex" --version | grep -qE '^Calmvex [0-9.]+$' || fail "no version"
+refuses 'WIDTHxHEIGHT' "$programs/calmvex" --size 0x5
+refuses '^calmvex: No display' "${game[@]}"
+[ "$(wc -l <"$scratch/said")" = 1 ] || fail "more than one line: $(<"$scratch/said")"
+refuses '^calmvex: OpenGL ES 3.0 is not available' env SDL_VIDEODRIVER=dummy "${game[@]}"
+
+Xvfb -displayfd 3 -br -noreset -screen 0 "${width}x${height}x24" -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
+eventually "no X server" test -s "$scratch/display"
+export DISPLAY=":$(<"$scratch/display")"
+refuses '^calmvex: .*Nowhere' "${game[@]}" --scene Nowhere
+
+launch
+xdotool mousemove $((width / 2)) $((height / 2)) click 1
+eventually "the click changed nothing" screen_is 00ff00
+xdotool key q
+eventually "the key changed nothing" screen_is 0000ff
+ends_cleanly_on TERM
+[ "$(grep -ci sound "$scratch/log")" = 1 ] || fail "the missing sound device was not named once: $(<"$scratch/log")"
+
+launch
+ends_cleanly_on INT
