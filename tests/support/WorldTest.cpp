@@ -1,35 +1,21 @@
 #include "tests/support/WorldTest.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "engine/base/Paths.h"
 #include "engine/scene/DataCheck.h"
+#include "engine/storage/Files.h"
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-    std::string pattern = fs::temp_directory_path() / "calmvex-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) fatal("cannot make {}", pattern);
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
 void TempFolder::write(const std::string& relativePath, const std::string& text) const {
-    const fs::path file = path_ / relativePath;
+    const fs::path file = path() / relativePath;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
 
 std::string TempFolder::read(const std::string& relativePath) const {
-    std::ostringstream text;
-    text << std::ifstream(path_ / relativePath, std::ios::binary).rdbuf();
-    return text.str();
+    return readFile(path() / relativePath).value_or("");
 }
 
 WorldTest::WorldTest() : assets_(shippedAssets()) {

@@ -8,21 +8,13 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "engine/storage/ScratchFolder.h"
 
-/// A folder that is removed with its contents when this goes.
-class TempFolder {
+/// A scratch folder whose files are written and read by name.
+class TempFolder : public ScratchFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
     void write(const std::string& relativePath, const std::string& text) const;
     std::string read(const std::string& relativePath) const;
-
-private:
-    std::filesystem::path path_;
 };
 
 /// A headless world on the game's data, with an empty user folder. An error in the log fails the test.

@@ -1,8 +1,7 @@
-#include "engine/platform/Device.h"
-
 #include <thread>
 
 #include "engine/platform/Background.h"
+#include "engine/platform/Device.h"
 #include "tests/support/WorldTest.h"
 
 namespace {
@@ -37,7 +36,9 @@ TEST_F(DeviceTest, BackgroundResultsArriveInAFrameOnTheMainThread) {
     std::vector<std::thread::id> threads;
     runInBackground(
         build("- name: Owner"), [](const Cancelled&) { return std::this_thread::get_id(); },
-        [&threads](std::thread::id worker) { threads = {worker, std::this_thread::get_id()}; });
+        [&threads](std::thread::id worker) {
+            threads = {worker, std::this_thread::get_id()};
+        });
     service<Background>().wait();
     EXPECT_TRUE(threads.empty());
     frames();

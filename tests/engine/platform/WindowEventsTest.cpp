@@ -1,10 +1,9 @@
-#include "engine/platform/WindowEvents.h"
-
 #include <SDL.h>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SdlKeys.h"
+#include "engine/platform/WindowEvents.h"
 #include "tests/support/WorldTest.h"
 
 namespace {
@@ -13,8 +12,8 @@ namespace {
 class VirtualPad {
 public:
     VirtualPad()
-        : joystick_(SDL_JoystickOpen(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                                               SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0))) {}
+        : joystick_(SDL_JoystickOpen(SDL_JoystickAttachVirtual(
+              SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0))) {}
     ~VirtualPad() {
         for (int index = 0; index < SDL_NumJoysticks(); ++index) {
             if (SDL_JoystickGetDeviceInstanceID(index) != SDL_JoystickInstanceID(joystick_)) continue;

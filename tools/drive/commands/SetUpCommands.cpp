@@ -22,6 +22,11 @@ bool readsAs(const KeyValueStore::Value& value, const std::string& text) {
     return value == KeyValueStore::Value(text) || value == storedValue(text);
 }
 
+void startInScene(Driver& driver, ScriptLine& line) {
+    driver.startIn(line.word());
+    driver.frame();
+}
+
 void setPref(Driver&, ScriptLine& line) {
     const std::string key = line.word();
     prefs().set(key, storedValue(line.word()));
@@ -39,7 +44,7 @@ void moveClock(Driver&, ScriptLine& line) {
     setCalendarTime(calendarTime() + std::llround(line.number() * kSecondsPerHour));
 }
 
-const Command kScene("scene", "NAME", [](Driver& driver, ScriptLine& line) { driver.startIn(line.word()); });
+const Command kScene("scene", "NAME", startInScene);
 const Command kRestart("restart", "", [](Driver& driver, ScriptLine&) { driver.restart(); });
 const Command kPref("pref", "KEY VALUE", setPref);
 const Command kExpectPref("expect pref", "KEY VALUE", expectPref);
