@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/reflect/Asset.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -28,6 +29,13 @@ public:
     virtual bool isMusic() const = 0;
     /// Slow, and safe to call from any thread.
     virtual Samples synthesise() const = 0;
+    /// Throws `DataError` when the description makes no sense.
+    virtual void check() const = 0;
+};
+
+/// The clips that the world has loaded, in that order: what an output will be asked to play.
+struct LoadedClips : Service {
+    std::vector<std::shared_ptr<const AudioClip>> clips;
 };
 
 }  // namespace engine

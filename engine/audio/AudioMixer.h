@@ -11,6 +11,8 @@ namespace engine {
 /// At this level and below, a group is silent.
 inline constexpr float kSilentDecibels = -80;
 
+float decibelsToGain(float decibels);
+
 /// A tree of groups, each with a volume in decibels that is exposed under a name. The game's is `mixer` in data.
 class AudioMixer {
 public:
