@@ -5,8 +5,6 @@
 
 namespace engine {
 
-class Component;
-
 /// What data can animate on an object. Poses are local, and a rectangle's position is its anchored one.
 enum class Animated { position, rotation, scale, alpha, color, fill, volume, fieldOfView };
 
@@ -26,7 +24,7 @@ public:
     /// Throws `DataError` when nothing on `object` has that property.
     static void check(SceneObject& object, Animated property);
     /// False once the object is gone.
-    explicit operator bool() const { return access_ && object_; }
+    explicit operator bool() const { return static_cast<bool>(holder_); }
     Vec4 get() const;
     void set(Vec4 value) const;
 
@@ -34,8 +32,7 @@ public:
 
 private:
     const Access* access_ = nullptr;
-    Ref<SceneObject> object_;
-    Ref<Component> holder_;
+    Ref<Tracked> holder_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/anim/Animated.h"
@@ -32,7 +33,11 @@ struct AnimationTrack {
     Vec4 valueAt(float time) const;
     void apply(SceneObject& owner, float time);
 
-    AnimatedProperty bound;
+private:
+    Vec4 slopeAt(int key) const;
+
+    /// Set once the track has played.
+    std::optional<AnimatedProperty> bound_;
 };
 
 struct AnimationEvent {
@@ -49,7 +54,7 @@ struct AnimationClip {
     /// In order of time.
     std::vector<AnimationEvent> events;
 
-    float duration() const;
+    virtual float duration() const;
     void check(SceneObject& owner) const;
 };
 

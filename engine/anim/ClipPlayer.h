@@ -32,6 +32,7 @@ protected:
 
 private:
     bool playTo(float time);
+    bool raiseNextEvent();
     bool moveTo(float time);
 
     AnimationClip* clip_ = nullptr;

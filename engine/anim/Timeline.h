@@ -7,7 +7,7 @@
 namespace engine {
 
 /// A cutscene: plays from its beginning whenever its object is switched on.
-class Timeline : public ClipPlayer {
+class Timeline : public ClipPlayer, public AnimationClip {
 public:
     /// An object that is active for a stretch of the timeline, and inactive outside its stretches.
     struct Activation {
@@ -17,13 +17,10 @@ public:
         std::optional<float> to;
     };
 
-    /// In seconds; up to the last key, event or activation when it is left out.
-    float length = 0;
     std::vector<Activation> activations;
-    std::vector<AnimationTrack> tracks;
-    std::vector<AnimationEvent> events;
 
     void play();
+    float duration() const override;
     void checkData() const override;
 
 protected:
@@ -32,8 +29,6 @@ protected:
 
 private:
     bool isActiveAt(const SceneObject& target, float time) const;
-
-    AnimationClip clip_;
 };
 
 }  // namespace engine

@@ -25,10 +25,9 @@ protected:
 
 private:
     void choose();
-    bool seesTarget(const VirtualCamera& camera, Vec3 from) const;
+    bool seesTarget(const VirtualCamera& camera) const;
 
     std::vector<Ref<VirtualCamera>> cameras_;
-    std::vector<CameraShot> shots_;
     Ref<VirtualCamera> current_;
     float shotSeconds_ = 0;
 };

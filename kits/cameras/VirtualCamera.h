@@ -49,9 +49,9 @@ protected:
 
 private:
     Quat bindingRotation() const;
-    Vec3 trail(float seconds);
+    void track(float seconds);
+    void aim();
 
-    bool inRig_ = false;
     Ref<SceneObject> tracked_;
     Vec3 lastPosition_;
     Quat lastRotation_;
