@@ -45,7 +45,8 @@ Vec4 AnimationTrack::valueAt(float time) const {
     const float t = eased(ease, (time - from.time) / span);
     const Vec4 straight = from.value.numbers + change * t;
     if (!smooth) return straight;
-    return straight + t * (1 - t) * ((slopeAt(next - 1) * span - change) * (1 - t) - (slopeAt(next) * span - change) * t);
+    return straight +
+           t * (1 - t) * ((slopeAt(next - 1) * span - change) * (1 - t) - (slopeAt(next) * span - change) * t);
 }
 
 void AnimationTrack::apply(SceneObject& owner, float time) {

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// The live components of one kind, whose `advance` it calls after each frame's routines. They may come and go meanwhile.
+/// The live components of one kind, whose `advance` it calls after each frame's routines. They may come and go
+/// meanwhile.
 template <class T>
 class AnimationList : public Service {
 public:

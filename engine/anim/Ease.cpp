@@ -24,16 +24,26 @@ float eased(Ease ease, float t) {
     if (t <= 0 || t >= 1) return clamp01(t);
     const float left = 1 - t;
     switch (ease) {
-        case Ease::in: return t * t;
-        case Ease::out: return 1 - left * left;
-        case Ease::inOut: return smoothStep(t);
-        case Ease::outCubic: return 1 - left * left * left;
-        case Ease::inBack: return inBack(t);
-        case Ease::outBack: return 1 - inBack(left);
-        case Ease::outElastic: return 1 - std::exp(-kElasticDecay * t) * std::cos(2 * kPi * kElasticSwings * t);
-        case Ease::outBounce: return 1 - left * left * std::abs(std::cos(kPi * kBounces * t * std::sqrt(t)));
-        case Ease::step: return 0;
-        case Ease::linear: break;
+        case Ease::in:
+            return t * t;
+        case Ease::out:
+            return 1 - left * left;
+        case Ease::inOut:
+            return smoothStep(t);
+        case Ease::outCubic:
+            return 1 - left * left * left;
+        case Ease::inBack:
+            return inBack(t);
+        case Ease::outBack:
+            return 1 - inBack(left);
+        case Ease::outElastic:
+            return 1 - std::exp(-kElasticDecay * t) * std::cos(2 * kPi * kElasticSwings * t);
+        case Ease::outBounce:
+            return 1 - left * left * std::abs(std::cos(kPi * kBounces * t * std::sqrt(t)));
+        case Ease::step:
+            return 0;
+        case Ease::linear:
+            break;
     }
     return t;
 }

@@ -10,6 +10,7 @@
 #include "engine/audio/output/SoundDevice.h"
 #include "engine/base/Log.h"
 #include "engine/math/Math.h"
+#include "engine/platform/Device.h"
 
 namespace engine {
 
@@ -69,13 +70,7 @@ public:
 
     void update() {
         buffers.update();
-        for (const AudioSource* source : LiveList<AudioSource>::all()) {
-            if (source->voices().empty() || source->isHeld()) continue;
-            const Audibility heard = Audibility::of(*source);
-            for (const AudioSource::Voice& voice : source->voices()) {
-                if (heard.gain * voice.volume >= kFaintestGain) sound(*source, voice, heard);
-            }
-        }
+        if (!engine::device().isPaused()) soundSources();
         for (Channel& channel : channels_) channel.endFrame();
     }
 
@@ -83,6 +78,16 @@ public:
     ClipBuffers buffers;
 
 private:
+    void soundSources() {
+        for (const AudioSource* source : LiveList<AudioSource>::all()) {
+            if (source->voices().empty() || source->isHeld()) continue;
+            const Audibility heard = Audibility::of(*source);
+            for (const AudioSource::Voice& voice : source->voices()) {
+                if (heard.gain * voice.volume >= kFaintestGain) sound(*source, voice, heard);
+            }
+        }
+    }
+
     void sound(const AudioSource& source, const AudioSource::Voice& voice, Audibility heard) {
         auto channel = std::ranges::find(channels_, voice.id, &Channel::voice);
         if (channel != channels_.end()) return channel->tune(source, voice, heard);
@@ -105,6 +110,8 @@ AudioOutput::AudioOutput(Device device) {
     }
     mix_ = std::make_unique<Mix>(std::move(opened));
     world().on(Phase::Draw).subscribe(*this, [this] { mix_->update(); });
+    // No frame runs while the application is paused, and the loops would play on.
+    engine::device().pauseChanged.subscribe(*this, [this](bool) { mix_->update(); });
 }
 
 AudioOutput::~AudioOutput() = default;

@@ -70,10 +70,14 @@ void VirtualCamera::onDisable() {
 
 Quat VirtualCamera::bindingRotation() const {
     switch (binding) {
-        case Binding::Heading: return lookRotation(projectOnPlane(follow->forward(), kUp));
-        case Binding::NoRoll: return lookRotation(follow->forward());
-        case Binding::Full: return follow->rotation();
-        case Binding::World: break;
+        case Binding::Heading:
+            return lookRotation(projectOnPlane(follow->forward(), kUp));
+        case Binding::NoRoll:
+            return lookRotation(follow->forward());
+        case Binding::Full:
+            return follow->rotation();
+        case Binding::World:
+            break;
     }
     return {};
 }

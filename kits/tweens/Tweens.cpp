@@ -97,7 +97,8 @@ void Tween::stop() const {
 }
 
 Tween tween(const Tracked& owner, float seconds, std::function<void(float)> step, TweenOptions options) {
-    return tweener().start({.owner = owner, .seconds = seconds, .options = std::move(options), .step = std::move(step)});
+    return tweener().start(
+        {.owner = owner, .seconds = seconds, .options = std::move(options), .step = std::move(step)});
 }
 
 Tween tweenValue(const Tracked& owner, float& value, float to, float seconds, TweenOptions options) {
@@ -108,7 +109,8 @@ Tween tweenValue(const Tracked& owner, float& value, float to, float seconds, Tw
         }
         running->stopped = true;
     }
-    return tweener().start({.owner = owner, .seconds = seconds, .options = std::move(options), .value = &value, .to = to});
+    return tweener().start(
+        {.owner = owner, .seconds = seconds, .options = std::move(options), .value = &value, .to = to});
 }
 
 Tween tweenVolume(Ref<AudioSource> source, float to, float seconds, TweenOptions options) {

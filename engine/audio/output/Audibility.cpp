@@ -2,20 +2,27 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 namespace {
 
-/// Where `position` is in the axes of the listener nearest to it; right at the ears when there is none.
+Vec3 seenFrom(const SceneObject& ears, Vec3 position) {
+    return ears.directionToLocal(position - ears.position());
+}
+
+/// Where `position` is in the axes of the listener nearest to it. The main camera stands in when there is none.
 Vec3 fromNearestListener(Vec3 position) {
     std::optional<Vec3> nearest;
     for (const AudioListener* listener : LiveList<AudioListener>::all()) {
-        const Vec3 offset = listener->object().directionToLocal(position - listener->object().position());
+        const Vec3 offset = seenFrom(listener->object(), position);
         if (!nearest || glm::length(offset) < glm::length(*nearest)) nearest = offset;
     }
-    return nearest.value_or(Vec3(0));
+    if (nearest) return *nearest;
+    const Ref<Camera> camera = Camera::main();
+    return camera ? seenFrom(camera->object(), position) : Vec3(0);
 }
 
 float falloff(const AudioSource& source, float distance) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <future>
-#include <vector>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 

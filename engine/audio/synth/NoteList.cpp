@@ -54,7 +54,8 @@ void addStep(NoteList& list, const std::string& word, const Node& node) {
     if (word == "-") {
         for (Note& note : list.notes) note.steps += note.step + note.steps == list.steps;
     } else if (word != ".") {
-        for (const std::string& name : split(word, '+')) list.notes.emplace_back(readNote(name, node)).step = list.steps;
+        for (const std::string& name : split(word, '+'))
+            list.notes.emplace_back(readNote(name, node)).step = list.steps;
     }
     ++list.steps;
 }

@@ -106,11 +106,16 @@ private:
         const Vec2 modulation = tone_.modulation;
         const double bend = modulation.y > 0 ? modulation.y * level * sineOf(cycles_ * modulation.x) / (2 * kPi) : 0;
         switch (tone_.wave) {
-            case Tone::Wave::sine: return sineOf(cycles_ + bend);
-            case Tone::Wave::triangle: return static_cast<float>(4 * std::abs(cycles_ - std::round(cycles_)) - 1);
-            case Tone::Wave::saw: return saw(cycles_, step);
-            case Tone::Wave::square: return saw(cycles_, step) - saw(cycles_ + 0.5, step);
-            case Tone::Wave::noise: break;
+            case Tone::Wave::sine:
+                return sineOf(cycles_ + bend);
+            case Tone::Wave::triangle:
+                return static_cast<float>(4 * std::abs(cycles_ - std::round(cycles_)) - 1);
+            case Tone::Wave::saw:
+                return saw(cycles_, step);
+            case Tone::Wave::square:
+                return saw(cycles_, step) - saw(cycles_ + 0.5, step);
+            case Tone::Wave::noise:
+                break;
         }
         return noise_[wrapIndex(index, countOf(noise_))];
     }

@@ -55,7 +55,8 @@ private:
         const double stepSeconds = tune_.barSeconds() / line.stepsPerBar;
         const float frequency = frequencyIn(line, note, step / line.stepsPerBar);
         Signal& sound = notes_[{frequency, note.steps}];
-        if (sound.empty()) sound = line.instrument->play(frequency, static_cast<float>(note.steps * stepSeconds * kGate));
+        if (sound.empty())
+            sound = line.instrument->play(frequency, static_cast<float>(note.steps * stepSeconds * kGate));
 
         const float gain = line.volume * note.strength;
         const int start = sampleCount(step * stepSeconds);

@@ -31,7 +31,7 @@ public:
 
     /// Beats a minute.
     float tempo = 120;
-    float loudness = -14;
+    float loudness = -12;
     ChordList chords;
     std::vector<Line> lines;
 

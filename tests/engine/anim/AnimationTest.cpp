@@ -15,7 +15,7 @@ TEST_F(AnimationTest, AnEventHoldsTheAnimatorAtItsOwnPose) {
         tracks: [{property: alpha, keys: [[0, 0], [0.26, 1], [0.5, 0]]}]
         events:
           - {time: 0.26, calls: [Animator.setSpeed(0)]}
-          - {time: 0.5, calls: [".:setActive(false)"]}
+          - {time: 0.5, calls: [.:setActive(false)]}
 )");
     the<Animator>().play("Base Layer.Transition");
     EXPECT_EQ(the<CanvasGroup>().alpha, 0);

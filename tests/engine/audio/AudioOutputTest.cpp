@@ -1,9 +1,9 @@
-#include "engine/audio/AudioOutput.h"
-
 #include <thread>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Device.h"
 #include "tests/support/WorldTest.h"
 
 class AudioOutputTest : public WorldTest {
@@ -45,6 +45,11 @@ TEST_F(AudioOutputTest, TheMixFollowsTheGroupsAndTheListener) {
     AudioListener::setPaused(true);
     EXPECT_LT(hear().x, 1e-4F);
     AudioListener::setPaused(false);
+    hear();
+    device().setPaused(true);
+    output->render(0.1F);
+    EXPECT_LT(std::ranges::max(output->render(0.1F)), 1e-4F);
+    device().setPaused(false);
     EXPECT_NEAR(hear().x / full, 0.125F, 0.01F);
     mixer().setLevel("SfxVol", kSilentDecibels);
     EXPECT_LT(hear().x, 1e-4F);

@@ -1,6 +1,5 @@
-#include "engine/audio/AudioSource.h"
-
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "tests/support/WorldTest.h"
 
 class AudioSourceTest : public WorldTest {

@@ -1,8 +1,7 @@
-#include "kits/tweens/Tweens.h"
-
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Widget.h"
 #include "kits/tweens/TweenAnimation.h"
+#include "kits/tweens/Tweens.h"
 #include "tests/support/WorldTest.h"
 
 class TweensTest : public WorldTest {
