@@ -1,0 +1,52 @@
+#include "engine/render/models/ModelRenderer.h"
+
+#include "engine/Engine.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Quality.h"
+#include "engine/render/models/Model.h"
+
+namespace engine {
+namespace {
+
+/// A model that covers fewer pixels than this, corner to corner, is drawn in its far version.
+constexpr float kFarPixels = 44;
+
+}  // namespace
+
+void ModelRenderer::setModel(Asset<Model> value) {
+    model = std::move(value);
+    near_ = far_ = nullptr;
+}
+
+void ModelRenderer::setPaint(const std::string& slot, Color color) {
+    paints[slot] = color;
+    near_ = far_ = nullptr;
+}
+
+const Mesh& ModelRenderer::mesh() {
+    if (!near_) near_ = &model->mesh(paints, ModelDetail::Near);
+    return *near_;
+}
+
+const Mesh& ModelRenderer::farMesh() {
+    if (!far_) far_ = &model->mesh(paints, ModelDetail::Far);
+    return *far_;
+}
+
+void ModelRenderer::draw(DrawList& list) {
+    if (!model) return;
+    const float size = glm::length(mesh().bounds().size() * object().scale());
+    const bool isFar = list.view().pixelsAt(object().position(), size) * quality().settings().detail < kFarPixels;
+    list.add(isFar ? farMesh() : mesh(), object().worldMatrix(), material ? *material : Material{});
+}
+
+void ModelRenderer::checkData() const {
+    if (model) model->checkPaints(paints);
+}
+
+REGISTER(ModelRenderer) {
+    FIELDS(model, paints, material);
+    METHODS(setModel, setMaterial);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <set>
+
+#include "engine/math/Random.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class HeightGrid;
+struct Scatter;
+
+/// Finds places for scenery on a terrain. Nothing is put where solid scenery or an object already stands.
+class Planter {
+public:
+    Planter(const HeightGrid& grid, int seed) : grid_(grid), seed_(seed) {}
+
+    /// In the terrain's space, and in no order.
+    std::vector<Instance> plant(const Scatter& scatter);
+
+private:
+    Vec2 pickPoint(const Scatter& scatter, Random& random) const;
+    bool suits(const Scatter& scatter, Vec2 point) const;
+    bool hasRoom(const Bounds& box) const;
+    void occupy(const Bounds& box);
+
+    const HeightGrid& grid_;
+    int seed_;
+    int kinds_ = 0;
+    std::set<std::pair<int, int>> occupied_;
+};
+
+}  // namespace engine
