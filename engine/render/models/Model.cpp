@@ -25,7 +25,8 @@ private:
 template <class Index>
 void addFan(std::vector<Index>& indices, std::size_t first, const Face& face) {
     for (std::size_t i = 2; i < face.points.size(); ++i) {
-        for (const std::size_t corner : {first, first + i - 1, first + i}) indices.push_back(static_cast<Index>(corner));
+        for (const std::size_t corner : {first, first + i - 1, first + i})
+            indices.push_back(static_cast<Index>(corner));
     }
 }
 
@@ -33,7 +34,7 @@ Mesh meshOf(const Faces& faces) {
     Mesh mesh;
     for (const Face& face : faces) {
         addFan(mesh.indices, mesh.vertices.size(), face);
-        for (const Vec3 point : face.points) mesh.vertices.emplace_back(point, face.normal, face.finish);
+        for (const Vec3& point : face.points) mesh.vertices.emplace_back(point, face.normal, face.finish);
     }
     return mesh;
 }
@@ -89,7 +90,7 @@ const std::shared_ptr<const TriangleMesh>& Model::solidMesh() {
 
 Bounds Model::bounds() {
     Bounds box;
-    for (const Vec3 point : solidMesh()->vertices) box.include(point);
+    for (const Vec3& point : solidMesh()->vertices) box.include(point);
     return box;
 }
 

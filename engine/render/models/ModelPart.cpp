@@ -109,7 +109,8 @@ Faces ModelPart::faces(const Paints& slots, ModelDetail level, Color groupColor)
 
 Faces facesOf(const std::vector<ModelPart>& parts, const Paints& slots, ModelDetail level, Color groupColor) {
     Faces all;
-    for (const ModelPart& part : parts) std::ranges::move(part.faces(slots, level, groupColor), std::back_inserter(all));
+    for (const ModelPart& part : parts)
+        std::ranges::move(part.faces(slots, level, groupColor), std::back_inserter(all));
     return all;
 }
 

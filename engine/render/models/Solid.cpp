@@ -24,7 +24,7 @@ Outline circle(int sides, Place place) {
 
 std::vector<Outline> revolve(const std::vector<Vec2>& profile, int sides, Vec3 scale = Vec3(1)) {
     std::vector<Outline> outlines;
-    for (const Vec2 step : profile) {
+    for (const Vec2& step : profile) {
         outlines.push_back(circle(sides, [&](Vec2 c) { return Vec3(c.x * step.x, step.y, c.y * step.x) * scale; }));
     }
     return outlines;
@@ -62,7 +62,7 @@ std::vector<Outline> torusOutlines(Vec2 radii, int sides, int tubeSides) {
 
 std::vector<Outline> extrusionOutlines(const std::vector<Vec2>& points, float depth) {
     std::vector<Outline> outlines(2);
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         outlines[0].emplace_back(point, -depth / 2);
         outlines[1].emplace_back(point, depth / 2);
     }
@@ -89,7 +89,7 @@ std::vector<Outline> rodOutlines(const Solid& solid) {
 
 std::vector<Outline> loftOutlines(const Solid& solid) {
     std::vector<Outline> outlines;
-    for (const Vec4 section : solid.loft) {
+    for (const Vec4& section : solid.loft) {
         outlines.push_back(circle(solid.sides, [&](Vec2 c) {
             const Vec2 squared = glm::sign(c) * glm::pow(glm::abs(c), Vec2(2 / solid.squareness));
             return Vec3(squared.x * section[1], squared.y * section[2] + section[3], section[0]);
@@ -105,7 +105,7 @@ std::vector<Outline> wingOutlines(const Solid& solid) {
         const Vec4 span = directionAt(solid.wing, i);
         const Vec3 upper = normalized({-span.y, span.x, 0}) * solid.thickness;
         Outline& outline = outlines.emplace_back();
-        for (const Vec2 point : kAerofoil) {
+        for (const Vec2& point : kAerofoil) {
             // A fin has no upper side, and a wing that starts on the centre line has to meet its mirror image.
             const bool isFin = std::abs(span.x) < 1e-3F;
             const Vec3 thick = station.x == 0 && !isFin ? kUp * solid.thickness : upper;

@@ -30,7 +30,8 @@ Vec2 heightRange(const HeightGrid& grid, glm::ivec2 first) {
 LandView::LandView(const HeightGrid& grid, const GroundColors& colors, Vec3 origin)
     : grid_(grid), colors_(colors), origin_(origin), chunksAcross_(grid.cells() / kChunkCells) {
     for (int z = 0; z < chunksAcross_; ++z) {
-        for (int x = 0; x < chunksAcross_; ++x) heightRanges_.push_back(heightRange(grid, glm::ivec2(x, z) * kChunkCells));
+        for (int x = 0; x < chunksAcross_; ++x)
+            heightRanges_.push_back(heightRange(grid, glm::ivec2(x, z) * kChunkCells));
     }
 }
 

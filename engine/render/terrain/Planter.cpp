@@ -40,8 +40,8 @@ Instance varied(const Scatter& scatter, Vec3 position, Random& random) {
 }
 
 Bounds placed(const Bounds& box, const Instance& instance) {
-    const Bounds turned = Bounds{box.min * instance.scale, box.max * instance.scale}.transformed(
-        glm::mat4_cast(instance.rotation));
+    const Bounds turned =
+        Bounds{box.min * instance.scale, box.max * instance.scale}.transformed(glm::mat4_cast(instance.rotation));
     return {turned.min + instance.position, turned.max + instance.position};
 }
 
@@ -51,7 +51,8 @@ std::vector<Instance> Planter::plant(const Scatter& scatter) {
     Random random(static_cast<std::uint64_t>(seed_) << 16 | ++kinds_);
     const Bounds box = scatter.model->bounds();
     std::vector<Instance> instances;
-    for (int tries = scatter.count * kTriesEach + kExtraTries; tries > 0 && countOf(instances) < scatter.count; --tries) {
+    for (int tries = scatter.count * kTriesEach + kExtraTries; tries > 0 && countOf(instances) < scatter.count;
+         --tries) {
         const Vec2 point = pickPoint(scatter, random);
         if (!suits(scatter, point)) continue;
         const Instance instance = varied(scatter, {point.x, std::max(grid_.heightAt(point), 0.F), point.y}, random);

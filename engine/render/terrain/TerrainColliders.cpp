@@ -11,7 +11,7 @@ namespace {
 
 void append(TriangleMesh& whole, const TriangleMesh& piece, const Instance& place) {
     for (const int index : piece.indices) whole.indices.push_back(countOf(whole.vertices) + index);
-    for (const Vec3 point : piece.vertices) {
+    for (const Vec3& point : piece.vertices) {
         whole.vertices.push_back(place.position + place.rotation * (point * place.scale));
     }
 }
