@@ -34,6 +34,7 @@ public:
     /// The live perspective camera that shows the sky and draws last; failing that, any live one.
     static Ref<Camera> main();
 
+    bool showsSky() const { return clear == Clear::Sky && !orthographic; }
     void setFieldOfView(float degrees) { fieldOfView = degrees; }
     /// `viewport` in whole pixels of the screen.
     Vec4 pixelRect() const;

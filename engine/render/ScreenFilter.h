@@ -8,9 +8,6 @@ namespace engine {
 class Camera;
 class DrawList;
 class SpriteBatch;
-namespace gl {
-class Shader;
-}
 
 /// Changes a camera's picture while it is live: that of the camera on its object or a parent, or else that of every
 /// camera that shows the sky. A filter overrides the cheapest hooks that do its job.
@@ -24,8 +21,8 @@ public:
     virtual void drawInScene(DrawList& /*list*/) {}
     /// Adds sprites on the lens, where y runs from -1 to 1 and x from -`aspect` to `aspect`.
     virtual void drawOnLens(SpriteBatch& /*sprites*/, float /*aspect*/) {}
-    /// A shader, in use and with its values set, that repaints the whole picture from the texture `picture`.
-    virtual const gl::Shader* repaint() { return nullptr; }
+    /// Puts a shader to use that repaints the whole picture from the texture `picture`. Called only if it `repaints`.
+    virtual void repaint() {}
     virtual bool repaints() const { return false; }
 
 protected:

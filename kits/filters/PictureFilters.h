@@ -25,7 +25,7 @@ public:
     float speed = 1.5F;
 
     bool repaints() const override { return true; }
-    const gl::Shader* repaint() override;
+    void repaint() override;
 };
 
 /// Brightness, contrast and saturation; 1 leaves each as it is.
@@ -36,7 +36,7 @@ public:
     float saturation = 1.05F;
 
     bool repaints() const override { return true; }
-    const gl::Shader* repaint() override;
+    void repaint() override;
 };
 
 }  // namespace kits

@@ -5,11 +5,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Random.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
-
-struct Instance;
 
 /// Emits particles along its object's +z. Whether it plays follows the game clock, but the particles themselves are
 /// made and moved only when drawn. A range is [least, most], or one number.
@@ -93,9 +92,10 @@ private:
     void emit(double birth, Vec3 position);
     Instance poseOf(const Particle& particle, float seconds) const;
     Color colorOf(const Particle& particle, float life) const;
-    void drawSprite(DrawList& list, const Particle& particle, float seconds) const;
+    void drawSprite(DrawList& list, const Particle& particle, float seconds, const Instance& pose) const;
 
     std::vector<Particle> particles_;
+    std::vector<Instance> solids_;
     Random random_;
     bool started_ = false;
     bool paused_ = false;

@@ -25,8 +25,8 @@ public:
     float strength = 0.45F;
     /// The height at which it has faded away.
     float reach = 260;
-    /// The layers of colliders that catch it above the land, such as a runway or a carrier; by default none.
-    LayerMask decks = LayerMask::none();
+    /// The layers whose solid, fixed colliders catch it above the land, as a runway or a carrier does.
+    LayerMask decks;
 
     /// Made anew whenever the meshes that show are others; it has no picture while there are none.
     const Outline& outline();

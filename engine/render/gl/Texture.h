@@ -7,7 +7,8 @@ class Texture {
 public:
     /// `Red` has one byte a pixel, read as `.r`.
     enum class Format { Red, Rgba };
-    enum class Sampling { Nearest, Smooth, Repeating };
+    /// `Shrinkable` stays smooth down to a sixteenth of its size, and is not updated.
+    enum class Sampling { Nearest, Smooth, Repeating, Shrinkable };
 
     /// `pixels` may be null.
     Texture(int width, int height, Format format, const void* pixels, Sampling sampling = Sampling::Smooth);

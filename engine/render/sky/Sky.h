@@ -25,6 +25,8 @@ struct Sky {
     Color sunColor{1, 0.99F, 0.92F};
     /// The glow around it; the alpha is its strength.
     Color halo{1, 0.96F, 0.82F, 0.6F};
+    /// Gives the disc craters.
+    bool moon = false;
     int stars = 0;
 
     Color light{1, 0.95F, 0.84F};

@@ -1,0 +1,6 @@
+#include "screen.glsl"
+#ifndef VERTEX
+void main() {
+    pixel = pixelHere();
+}
+#endif

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/render/passes/Stage.h"
+
+namespace engine {
+
+class Ground;
+class Water;
+
+/// Draws the sea as an opaque disc around the camera, after the land so that hidden water is never shaded.
+class WaterPass {
+public:
+    WaterPass();
+    void draw(const Stage& stage, Water& water);
+
+private:
+    void sound(Water& water);
+
+    Mesh disc_;
+    gl::Texture waves_;
+    /// The depth of the sea over `charted_`, and what it was sounded for.
+    std::optional<gl::Texture> chart_;
+    Bounds charted_;
+    Ref<Water> water_;
+    std::vector<Ground*> grounds_;
+};
+
+}  // namespace engine
