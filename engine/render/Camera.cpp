@@ -17,9 +17,7 @@ REGISTER(Camera) {
 }
 
 Ref<Camera> Camera::main() {
-    const auto rank = [](const Camera& camera) {
-        return std::pair(camera.showsSky(), camera.order);
-    };
+    const auto rank = [](const Camera& camera) { return std::pair(camera.showsSky(), camera.order); };
     Camera* best = nullptr;
     for (Camera* camera : LiveList<Camera>::all()) {
         if (!best || rank(*camera) >= rank(*best)) best = camera;
@@ -28,7 +26,7 @@ Ref<Camera> Camera::main() {
 }
 
 Vec4 Camera::pixelRect() const {
-    const Vec2 screen = device().screenSize();
+    const Vec2 screen = device().screenSize;
     // Rounding the edges, not the sizes, leaves no gap between neighbours.
     const Vec2 low = glm::round(Vec2(viewport.x, viewport.y) * screen);
     const Vec2 high = glm::round(Vec2(viewport.x + viewport.z, viewport.y + viewport.w) * screen);

@@ -13,7 +13,7 @@ Vertex::Vertex(Vec3 at, Vec3 facing, const Finish& finish)
 
 void Mesh::addTriangle(Vec3 a, Vec3 b, Vec3 c, const Finish& finish) {
     const Vec3 normal = normalized(glm::cross(b - a, c - a));
-    for (const Vec3 corner : {a, b, c}) {
+    for (const Vec3& corner : {a, b, c}) {
         indices.push_back(vertices.size());
         vertices.emplace_back(corner, normal, finish);
     }
@@ -23,7 +23,7 @@ void Mesh::addTriangle(Vec3 a, Vec3 b, Vec3 c, const Finish& finish) {
 void Mesh::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Finish& finish) {
     const Vec3 normal = normalized(glm::cross(c - a, d - b));
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(vertices.size() + corner);
-    for (const Vec3 corner : {a, b, c, d}) vertices.emplace_back(corner, normal, finish);
+    for (const Vec3& corner : {a, b, c, d}) vertices.emplace_back(corner, normal, finish);
     changed();
 }
 

@@ -18,7 +18,7 @@ constexpr int kAboveAll = std::numeric_limits<int>::max();
 
 void aimAtWholeScreen() {
     gl::Target::bindScreen();
-    gl::setViewport({0, 0, Vec2(device().screenSize())});
+    gl::setViewport({0, 0, Vec2(device().screenSize)});
     gl::setScissor(std::nullopt);
 }
 
@@ -28,7 +28,7 @@ void paintOverlays(int after, int upTo) {
     gl::setBlending(true);
     gl::setDepth(gl::Depth::Ignore);
     gl::setBackFaceCulling(false);
-    service<Overlays>().paint.raise({device().screenSize(), after, upTo});
+    service<Overlays>().paint.raise({device().screenSize, after, upTo});
 }
 
 bool fillsScreen(const Camera* camera) {
@@ -85,12 +85,12 @@ void Renderer::finish() {
 }
 
 std::vector<PackedColor> Renderer::readPixels() const {
-    return gl::readScreen(device().screenSize());
+    return gl::readScreen(device().screenSize);
 }
 
 bool Renderer::savePng(const std::filesystem::path& file) const {
     constexpr int kBytes = sizeof(PackedColor);
-    const glm::ivec2 size = device().screenSize();
+    const glm::ivec2 size = device().screenSize;
     std::vector<PackedColor> pixels = readPixels();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, kBytes * 8, size.x * kBytes,

@@ -86,7 +86,8 @@ REGISTER(BlizzardFilter) {
 
 Vec3 CameraMotion::velocityAt(Vec3 position) {
     if (gameTime() == time_) return velocity_;
-    if (time_ >= 0) velocity_ = clampLength((position - position_) / static_cast<float>(gameTime() - time_), kFastestCamera);
+    if (time_ >= 0)
+        velocity_ = clampLength((position - position_) / static_cast<float>(gameTime() - time_), kFastestCamera);
     position_ = position;
     time_ = gameTime();
     return velocity_;

@@ -24,8 +24,11 @@ std::vector<Facet> facetsOf(const SceneObject& root, const DrawList& list) {
         if (item.instanceCount > 0 || item.material.blend != Material::Blend::Opaque) continue;
         const Mat4 matrix = toRoot * item.matrix;
         const Mesh& mesh = *item.mesh;
-        const auto corner = [&](std::size_t i) { return Vec3(matrix * Vec4(mesh.vertices[mesh.indices[i]].position, 1)); };
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) facets.push_back({corner(i), corner(i + 1), corner(i + 2)});
+        const auto corner = [&](std::size_t i) {
+            return Vec3(matrix * Vec4(mesh.vertices[mesh.indices[i]].position, 1));
+        };
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+            facets.push_back({corner(i), corner(i + 1), corner(i + 2)});
     }
     return facets;
 }
@@ -57,7 +60,7 @@ std::vector<std::uint8_t> soften(const std::vector<float>& pixels) {
 ShadowCaster::Outline outlineOf(std::vector<Facet> facets) {
     Bounds bounds;
     for (const Facet& facet : facets) {
-        for (const Vec3 corner : facet) bounds.include(corner);
+        for (const Vec3& corner : facet) bounds.include(corner);
     }
     if (bounds.isEmpty() || !(bounds.size().x * bounds.size().z > 0)) return {};
     bounds = Bounds::around(bounds.center(), bounds.size() * kMargin + kUp);

@@ -42,7 +42,8 @@ std::string defineLines(std::string_view defines) {
 }
 
 void attachStage(GLuint program, GLenum kind, std::string_view name, const std::string& body) {
-    const std::string source = fmt::format("{}{}{}", kPreamble, kind == GL_VERTEX_SHADER ? "#define VERTEX\n" : "", body);
+    const std::string source =
+        fmt::format("{}{}{}", kPreamble, kind == GL_VERTEX_SHADER ? "#define VERTEX\n" : "", body);
     const char* text = source.c_str();
     const GLuint stage = glCreateShader(kind);
     glShaderSource(stage, 1, &text, nullptr);

@@ -30,14 +30,22 @@ float coverage(SpriteShape shape, Vec2 at) {
     const float radius = glm::length(at);
     const float falloff = clamp01(1 - radius / kRadius);
     switch (shape) {
-        case SpriteShape::Square: return 1;
-        case SpriteShape::Disc: return inside(radius - kRadius);
-        case SpriteShape::Glow: return falloff * falloff * (2 - falloff);
-        case SpriteShape::Ring: return inside(std::abs(radius - 0.87F) - 0.07F);
-        case SpriteShape::Arrow: return arrow(at);
-        case SpriteShape::Star: return inside(std::pow(std::abs(at.x), 0.6F) + std::pow(std::abs(at.y), 0.6F) - kRadius);
-        case SpriteShape::Drop: return drop(at, radius);
-        case SpriteShape::Band: return smoothStep((1 - std::abs(at.y)) * 1.25F);
+        case SpriteShape::Square:
+            return 1;
+        case SpriteShape::Disc:
+            return inside(radius - kRadius);
+        case SpriteShape::Glow:
+            return falloff * falloff * (2 - falloff);
+        case SpriteShape::Ring:
+            return inside(std::abs(radius - 0.87F) - 0.07F);
+        case SpriteShape::Arrow:
+            return arrow(at);
+        case SpriteShape::Star:
+            return inside(std::pow(std::abs(at.x), 0.6F) + std::pow(std::abs(at.y), 0.6F) - kRadius);
+        case SpriteShape::Drop:
+            return drop(at, radius);
+        case SpriteShape::Band:
+            return smoothStep((1 - std::abs(at.y)) * 1.25F);
     }
     return 0;
 }

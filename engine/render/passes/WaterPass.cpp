@@ -4,6 +4,7 @@
 #include "engine/render/Ground.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/State.h"
 #include "engine/render/sky/Water.h"
@@ -44,7 +45,8 @@ std::vector<PackedColor> paintWaves() {
     for (int y = 0; y < kWaveSize; ++y) {
         for (int x = 0; x < kWaveSize; ++x) {
             const float ripples = 0.6F * tiledNoise(x + y, y, {29, 47}) + 0.4F * tiledNoise(x, y + x, {71, 53});
-            pixels.emplace_back(Color{ripples, 0.65F * tiledNoise(x, y, {3, 4}) + 0.35F * tiledNoise(x, y, {8, 11}), 0});
+            pixels.emplace_back(
+                Color{ripples, 0.65F * tiledNoise(x, y, {3, 4}) + 0.35F * tiledNoise(x, y, {8, 11}), 0});
         }
     }
     return pixels;

@@ -42,7 +42,8 @@ std::vector<Puff> arrangePuffs(Random& random) {
 
 bool isBuried(const Facet& facet, const std::vector<Puff>& puffs) {
     return std::ranges::any_of(puffs, [&](const Puff& puff) {
-        return std::ranges::all_of(facet, [&](Vec3 at) { return glm::distance(at, puff.center) < puff.radius * 0.82F; });
+        return std::ranges::all_of(facet,
+                                   [&](Vec3 at) { return glm::distance(at, puff.center) < puff.radius * 0.82F; });
     });
 }
 
