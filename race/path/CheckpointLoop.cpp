@@ -6,8 +6,6 @@ namespace QX::Generics {
 
 namespace {
 constexpr float kDirectionSpan = 0.1F;
-// Wide enough to stay clear of rounding on a track that is kilometres from the origin.
-constexpr float kSteadyDirectionSpan = 2;
 }  // namespace
 
 REGISTER(CheckpointLoop) {
@@ -66,7 +64,7 @@ Vec3 CheckpointLoop::CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float scaled
 }
 
 Vec3 CheckpointLoop::directionAt(float dist) const {
-    return normalized(pointAt(dist + kSteadyDirectionSpan) - pointAt(dist));
+    return normalized(pointAt(dist + kDirectionSpan) - pointAt(dist));
 }
 
 float CheckpointLoop::distanceOf(float place) const {

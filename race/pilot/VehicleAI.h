@@ -60,7 +60,7 @@ public:
 private:
     void onUpdate() override;
     void onPhysicsStep() override;
-    Routine initRoutine();
+    void addSpeedOffset() const;
     bool isPiloting() const;
     /// -1, 0 or 1.
     int steeringFor(float degrees, float percentage) const;

@@ -5,7 +5,6 @@
 
 namespace QX::Generics {
 
-class AltPathPlayerTrigger;
 class TriggerAltPath;
 class TriggerPathOverride;
 
@@ -65,10 +64,8 @@ public:
 private:
     void onFirstRun() override;
     void onUpdate() override;
-    Routine initRoutine();
     void copyTrack();
     void createTarget();
-    void resumeAtRespawnPoint();
 
     void follow();
     void placeAhead(SceneObject& marker, float lookAheads) const;

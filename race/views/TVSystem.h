@@ -13,7 +13,7 @@ class TVSystem : public Component {
 public:
     static inline Ref<TVSystem> instance;
 
-    /// Each camera's parent is its rig, which is what turns and is switched on and off.
+    /// Each camera's parent is its rig, which turns and is switched on and off. Left empty: all the cameras below.
     std::vector<Ref<Camera>> camList;
     std::vector<Ref<SceneObject>> objsToDiabledDuringInit;
     bool bInit = false;
