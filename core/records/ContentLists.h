@@ -34,6 +34,11 @@ struct RewardListData : Record {
 /// Each player's colour.
 struct VehicleUIColorsDatas : Record {
     std::vector<Color> listVehicleUIColorsDatas;
+
+    /// The colours repeat for a longer roster.
+    Color colorOf(int rosterIndex) const {
+        return listVehicleUIColorsDatas.at(wrapIndex(rosterIndex, countOf(listVehicleUIColorsDatas)));
+    }
 };
 
 }  // namespace QX::Generics

@@ -17,12 +17,11 @@ public:
     Ref<TriggerAltPath> triggerAltPath;
 
     Checkpoints ReturnCheckPointsList();
-    /// Where the section leaves and rejoins, as distances on its own loop.
-    float startDistance() const;
-    float endDistance() const;
 
 protected:
     void onCreate() override;
+    float startDistance() const override;
+    float endDistance() const override;
 };
 
 }  // namespace QX::Generics

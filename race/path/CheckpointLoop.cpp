@@ -73,6 +73,15 @@ float CheckpointLoop::distanceOf(float place) const {
                 place - static_cast<float>(passed));
 }
 
+std::vector<float> CheckpointLoop::evenDistances(float spacing, float clearEnds) const {
+    const float from = startDistance() + clearEnds;
+    const float to = endDistance() - clearEnds;
+    const float gaps = std::max(std::round((to - from) / spacing), 1.F);
+    std::vector<float> distances;
+    for (float gap = 0; gap <= gaps; ++gap) distances.push_back(lerp(from, to, gap / gaps));
+    return distances;
+}
+
 Checkpoints spliced(Checkpoints loop, int start, int end, const Checkpoints& section) {
     const auto gap = loop.erase(loop.begin() + start + 1, end > start ? loop.begin() + end : loop.end());
     loop.insert(gap, section.begin(), section.end());

@@ -32,9 +32,15 @@ public:
     Vec3 directionAt(float dist) const;
     /// The distance of a place counted in checkpoints: 2.5 is half way from checkpoint 2 to checkpoint 3.
     float distanceOf(float place) const;
+    /// Distances about `spacing` apart over its own stretch, both ends included, but for `clearEnds` metres at each.
+    std::vector<float> evenDistances(float spacing, float clearEnds = 0) const;
 
 protected:
     CheckpointLoop() = default;
+
+    /// The stretch that it does not share with another loop.
+    virtual float startDistance() const { return 0; }
+    virtual float endDistance() const { return pathLength; }
 };
 
 /// `loop` with `section` in place of whatever lies between the entries `start` and `end`.

@@ -12,8 +12,8 @@ REGISTER(CreateMinimap) {
 void CreateMinimap::onFirstRun() {
     if (!PathRef::instance) return;
     Bounds track;
-    for (const Vec3 point : PathRef::instance->Track->checkpointsPosition) track.add(point);
-    const Vec3 size = track.max - track.min;
+    for (const Vec3 point : PathRef::instance->Track->checkpointsPosition) track.include(point);
+    const Vec3 size = track.size();
     cam->orthographicSize = std::max(size.x, size.z) / 2 * roomAround;
     cam->object().setPosition({track.center().x, cam->object().position().y, track.center().z});
 }
