@@ -34,7 +34,7 @@ public:
 
     float outsideBy(Vec2 place) const {
         float nearest = std::numeric_limits<float>::max();
-        for (const Vec2 point : points_) nearest = std::min(nearest, glm::dot(point - place, point - place));
+        for (const Vec2& point : points_) nearest = std::min(nearest, glm::dot(point - place, point - place));
         return std::sqrt(nearest) - room_;
     }
 

@@ -108,7 +108,8 @@ float LapCounterAndPosition::nearestPathDistance(Vec3 position, float lastDistan
 
 void LapCounterAndPosition::rankRacers() {
     for (PosInfo& racer : posList) {
-        racer.lastPathDistance = nearestPathDistance(listVehicles[racer.ID]->object().position(), racer.lastPathDistance);
+        racer.lastPathDistance =
+            nearestPathDistance(listVehicles[racer.ID]->object().position(), racer.lastPathDistance);
         racer._progression = Track->pathLength * static_cast<float>(racer.howLapDone) + racer.lastPathDistance;
     }
     for (PosInfo& racer : posList) {

@@ -122,8 +122,8 @@ void LapCounterBadge::VehicleRespawnPart2() {
 void LapCounterBadge::PlayAudioAfterLap(int clipID) const {
     const LapCounterAndPosition::PosInfo* standing = LapCounterAndPosition::standingOf(vehicleID);
     if (!standing || standing->IsRaceComplete || vehicleDamage->isComputerFlown()) return;
-    const bool beginsAnotherLap =
-        standing->howLapDone > 1 && standing->howLapDone <= LapCounterAndPosition::instance->howManyLapsInTheCurrentRace;
+    const bool beginsAnotherLap = standing->howLapDone > 1 &&
+                                  standing->howLapDone <= LapCounterAndPosition::instance->howManyLapsInTheCurrentRace;
     if (beginsAnotherLap && Countdown::instance->b_IsCountdownEnded) playSfx(clipID);
 }
 

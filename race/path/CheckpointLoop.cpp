@@ -68,6 +68,7 @@ Vec3 CheckpointLoop::directionAt(float dist) const {
 }
 
 float CheckpointLoop::distanceOf(float place) const {
+    place = repeat(place, static_cast<float>(checkpoints.size()));
     const int passed = static_cast<int>(place);
     return lerp(DistanceFromCheckpointToStart(passed), DistanceFromCheckpointToStart(passed + 1),
                 place - static_cast<float>(passed));

@@ -5,6 +5,7 @@
 #include "race/pilot/PilotSkill.h"
 #include "race/pilot/VehiclePathFollow.h"
 #include "vehicles/aircraft/AirplaneController.h"
+#include "vehicles/base/VehicleInfo.h"
 #include "vehicles/input/VehicleInputs.h"
 
 namespace QX::Generics {
@@ -82,7 +83,10 @@ int VehicleAI::steeringFor(float degrees, float percentage) const {
 void VehicleAI::raiseSteeringEvents() const {
     const VehicleInputs& inputs = *vehicleInputs;
     const int turn = steeringFor(angleLR, percentageAIRotationLR);
-    (turn > 0 ? inputs.DirLeftGetKeyPressed : turn < 0 ? inputs.DirRightGetKeyPressed : inputs.DirResetLeftRight).raise();
+    (turn > 0   ? inputs.DirLeftGetKeyPressed
+     : turn < 0 ? inputs.DirRightGetKeyPressed
+                : inputs.DirResetLeftRight)
+        .raise();
     const int pitch = steeringFor(angleUD, percentageAIRotationUD);
     (pitch > 0 ? inputs.DirDownGetKeyPressed : pitch < 0 ? inputs.DirUpGetKeyPressed : inputs.DirResetUpDown).raise();
 }

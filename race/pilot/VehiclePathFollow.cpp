@@ -66,7 +66,8 @@ void VehiclePathFollow::onUpdate() {
 }
 
 void VehiclePathFollow::follow() {
-    currentOffsetAIPos = moveTowards(currentOffsetAIPos, currentTargetOffsetAIPos, reachOffsetTargetSpeed * deltaTime());
+    currentOffsetAIPos =
+        moveTowards(currentOffsetAIPos, currentTargetOffsetAIPos, reachOffsetTargetSpeed * deltaTime());
     placeAhead(*target, 1);
     if (targetNextPointTurnCheckPos) {
         placeAhead(*targetNextPointTurnCheckPos, kFarMarker);

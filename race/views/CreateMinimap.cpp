@@ -12,7 +12,7 @@ REGISTER(CreateMinimap) {
 void CreateMinimap::onFirstRun() {
     if (!PathRef::instance) return;
     Bounds track;
-    for (const Vec3 point : PathRef::instance->Track->checkpointsPosition) track.include(point);
+    for (const Vec3& point : PathRef::instance->Track->checkpointsPosition) track.include(point);
     const Vec3 size = track.size();
     cam->orthographicSize = std::max(size.x, size.z) / 2 * roomAround;
     cam->object().setPosition({track.center().x, cam->object().position().y, track.center().z});
