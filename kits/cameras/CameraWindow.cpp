@@ -1,5 +1,6 @@
 #include "kits/cameras/CameraWindow.h"
 
+#include "engine/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 
