@@ -105,6 +105,8 @@ public:
     /// The accelerator button, which brakes.
     bool b_Acceleration = false;
     int lastLeftRight = 2;
+    /// The pitch of the idling engine in level flight.
+    float enginePitch = 1;
     float offsetPitch = 0;
     float angle = 0;
     /// Where the mission camera sits, in the body's space.

@@ -71,14 +71,13 @@ protected:
 
 private:
     void Booster();
+    void startBoost();
     Routine boost();
     void setGauge(float value);
     void playForPlayer(const Asset<AudioClip>& clip);
     float nextZoneBonus();
     void enterZone(const TriggerAIBooster& zone);
     Ref<BoostShakeCam> playersShake() const;
-
-    RoutineHandle boosting_;
 };
 
 }  // namespace QX::Generics

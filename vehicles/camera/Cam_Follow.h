@@ -49,7 +49,7 @@ protected:
     void onLateUpdate() override;
 
 private:
-    const camSystem::CamPreset* preset() const;
+    const camSystem::CamPreset& preset() const;
     void subscribeToVehicle(const SceneObject& body);
     void placeBehindVehicle();
     void placeAfterRace();

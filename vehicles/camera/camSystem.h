@@ -24,8 +24,6 @@ public:
         bool b_IsCamRotationLocked = false;
     };
 
-    Ref<SceneObject> Vehicle;
-
     Ref<SceneObject> PosCamTarget;
     Ref<SceneObject> PosLeft;
     Ref<SceneObject> PosCenter;

@@ -1,0 +1,41 @@
+#include "vehicles/effects/VehicleActionsWhenRaceEnded.h"
+
+#include "race/laps/LapCounterAndPosition.h"
+#include "race/pilot/VehicleAI.h"
+#include "vehicles/camera/Cam_Follow.h"
+
+namespace QX::Generics {
+
+REGISTER(VehicleActionsWhenRaceEnded) {
+    FIELDS(finishTheRace);
+    METHODS(bInitActionsWhenRaceEnded, EndOfTheRace, PlayMusic, DisablePlayerInputs, EnableCamViewAfterTheRace);
+}
+
+bool VehicleActionsWhenRaceEnded::bInitActionsWhenRaceEnded() {
+    if (const auto laps = LapCounterAndPosition::instance; laps && !b_InitDone) {
+        laps->AVechicleFinishTheRace.subscribe(*this, &VehicleActionsWhenRaceEnded::VechicleFinishTheRace);
+    }
+    return finishInit();
+}
+
+void VehicleActionsWhenRaceEnded::VechicleFinishTheRace(int vehicleID) {
+    if (vehicleID == playerNumber()) finishTheRace.raise();
+}
+
+void VehicleActionsWhenRaceEnded::EndOfTheRace() {
+    vehicleAI->setEnabled(true);
+}
+
+void VehicleActionsWhenRaceEnded::PlayMusic(int ID) {
+    if (isHuman()) playMusic(ID);
+}
+
+void VehicleActionsWhenRaceEnded::DisablePlayerInputs() {
+    if (isHuman()) setPlayerAvailable(false);
+}
+
+void VehicleActionsWhenRaceEnded::EnableCamViewAfterTheRace(Ref<SceneObject> camPos) {
+    for (const Ref<Cam_Follow>& rig : Cam_Follow::rigsOf(playerNumber())) rig->InitCamViewAfterRace(camPos);
+}
+
+}  // namespace QX::Generics
