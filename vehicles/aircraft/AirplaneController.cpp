@@ -31,7 +31,6 @@ namespace {
 
 constexpr float kStartRampPerSecond = 0.75F;
 constexpr float kChaseAcceleration = 300;
-constexpr float kCruisePitchOffset = 0.3F;
 
 }  // namespace
 

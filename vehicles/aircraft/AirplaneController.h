@@ -28,6 +28,8 @@ class AirplaneController : public VehicleComponent,
 public:
     /// Below this throttle the controls are dead, the propeller stands and there is no wind.
     static constexpr float kIdleSpeed = 5;
+    /// What the engine's pitch gains unless the player brakes.
+    static constexpr float kCruisePitchOffset = 0.3F;
 
     enum class Turn { None, Left, Right };
     enum class Pitch { None, Down, Up };

@@ -28,8 +28,11 @@ void AirplaneController::fallSound() {
     angle = CheckAngle();
     const bool isDiving = angle < 0;
     if (aSourceFallSound) aSourceFallSound->volume = isDiving ? angle * kSteepestDiveVolume / pitchMin : 0;
-    approachVolume(aSourceEngineSound, engineVolume());
-    approachVolume(aSourceWind, windVolume());
+    // Before the release the throttle stands at 0, although the aircraft flies.
+    if (vehicleInfo->b_IsPlayerInputAvailable) {
+        approachVolume(aSourceEngineSound, engineVolume());
+        approachVolume(aSourceWind, windVolume());
+    }
     if (aSourceEngineSound) {
         const float strain = angle * kSteepestPitchShift / (isDiving ? pitchMin : -pitchMax);
         const float wanted = enginePitch + offsetPitch + strain;

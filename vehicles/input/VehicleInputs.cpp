@@ -17,7 +17,7 @@ REGISTER(VehicleInputs) {
 namespace {
 
 InfoInputs::ButtonKey& buttonOf(int player, int button) {
-    return InfoInputs::instance->ListOfInputsForEachPlayer.at(player).listOfButtons.at(button);
+    return InfoInputs::instance->button(player, button);
 }
 
 const Event<>& firstHeld(Key first, const Event<>& onFirst, Key second, const Event<>& onSecond,
@@ -37,7 +37,7 @@ void raiseOnEdge(Key key, const Event<>& onDown, const Event<>& onUp) {
 }  // namespace
 
 bool VehicleInputs::bInitVehicleInputs() {
-    howManyInputsAvailable = countOf(InfoInputs::instance->ListOfInputsForEachPlayer);
+    howManyInputsAvailable = InfoInputs::instance->playerCount();
     if (!b_InitDone && playerNumber() < howManyInputsAvailable) subscribeToButtons();
     return finishInit();
 }

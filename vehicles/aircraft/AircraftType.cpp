@@ -1,0 +1,12 @@
+#include "vehicles/aircraft/AircraftType.h"
+
+#include "engine/audio/AudioClip.h"
+
+namespace QX::VYR {
+
+REGISTER(AircraftType) {
+    FIELDS(model, engineSound, enginePitch, turnRate, heldTurnRate, pitchRate, heldPitchRate, bank, rollRate, mass,
+           cameraOffset);
+}
+
+}  // namespace QX::VYR
