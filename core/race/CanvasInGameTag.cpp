@@ -2,7 +2,6 @@
 
 #include "core/idioms/Singleton.h"
 
-
 namespace QX::Generics {
 
 REGISTER(CanvasInGameTag) {

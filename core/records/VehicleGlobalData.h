@@ -3,6 +3,10 @@
 #include "core/idioms/Selection.h"
 #include "core/text/TextRef.h"
 
+namespace QX::VYR {
+struct AircraftType;
+}
+
 namespace QX::Generics {
 
 /// The aircraft, by vehicle id, and the names of their pilots.
@@ -13,6 +17,8 @@ struct VehicleGlobalData : Record {
         std::string name = "TD-352";
         bool bShow = true;
         Asset<Template> Prefab;
+        /// The looks and handling that a racer with this vehicle id takes.
+        Asset<VYR::AircraftType> type;
         int vehicleCategory = 0;
         float speed = 0;
         int damageResistance = 0;

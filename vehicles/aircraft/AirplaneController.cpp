@@ -114,13 +114,15 @@ void AirplaneController::onUpdate() {
         }
         fallSound();
     }
-    if (vehicleAI) vehicleAI->aiSmoothStart = moveTowards(vehicleAI->aiSmoothStart, 1, kStartRampPerSecond * deltaTime());
+    if (vehicleAI)
+        vehicleAI->aiSmoothStart = moveTowards(vehicleAI->aiSmoothStart, 1, kStartRampPerSecond * deltaTime());
 }
 
 void AirplaneController::updateThrottle() {
     const float dt = deltaTime();
     const bool isBraking = b_Acceleration || vehicleInfo->b_IsRespawn;
-    speed = isBraking ? moveTowards(speed, 0, reachMinAccSpeed * dt) : moveTowards(speed, refSpeed, reachMaxAccSpeed * dt);
+    speed =
+        isBraking ? moveTowards(speed, 0, reachMinAccSpeed * dt) : moveTowards(speed, refSpeed, reachMaxAccSpeed * dt);
     offsetPitch = moveTowards(offsetPitch, isBraking ? 0 : kCruisePitchOffset, dt);
     gyroYExtraBreak = moveTowards(gyroYExtraBreak, isBraking ? gyroYExtraBreakRot : 0, dt);
     gyroXExtraBreak = moveTowards(gyroXExtraBreak, isBraking ? gyroXExtraBreakRot : 0, dt);

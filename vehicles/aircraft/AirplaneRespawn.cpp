@@ -53,7 +53,8 @@ void AirplaneController::PlaneRespawn() {
 
 Routine AirplaneController::returnToFlight() {
     Grp_MoveWithWings->setActive(true);
-    co_await until([&] { return std::abs(glm::dot(object().rotation(), refRespawnPoint->rotation())) > kSameRotation; });
+    co_await until(
+        [&] { return std::abs(glm::dot(object().rotation(), refRespawnPoint->rotation())) > kSameRotation; });
     // The pause list has remembered a kinematic body, and would make it so again for good.
     while (isGamePaused()) co_await nextFrame();
     rb->isKinematic = false;

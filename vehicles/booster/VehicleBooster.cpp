@@ -87,7 +87,8 @@ void VehicleBooster::CoolDownTimer() {
     } else if (!b_Booster) {
         WaitBeforeReloadBooster = moveTowards(WaitBeforeReloadBooster, kReloadWait, deltaTime());
     }
-    if (WaitBeforeReloadBooster == kReloadWait) setGauge(moveTowards(BoostGauge, 1, deltaTime() / boosterCoolDownSpeed));
+    if (WaitBeforeReloadBooster == kReloadWait)
+        setGauge(moveTowards(BoostGauge, 1, deltaTime() / boosterCoolDownSpeed));
 }
 
 void VehicleBooster::BoosterGetKeyPressed() {
