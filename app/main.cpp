@@ -15,6 +15,7 @@ int main(int argc, char** argv) try {
     command.add_option("--scene", scene, "Start in this scene")->option_text("NAME");
     CLI11_PARSE(command, argc, argv);
 
+    engine::setLogSink([options](engine::LogLevel level, std::string_view text) { options.print(level, text); });
     engine::catchQuitSignals();
     Application(options, fullscreen).run(scene);
     return EXIT_SUCCESS;

@@ -41,8 +41,6 @@ public:
     Key firstKeyDown() const;
     /// A key, a button of the mouse or a pad, or a finger went down in this frame.
     bool anyKeyDown() const;
-    /// What was typed in this frame, in UTF-8.
-    const std::string& typedText() const { return typedText_; }
 
     /// The raw value, -1..1, of an axis of data/settings/input.yaml, a virtual one, or a pad's own control
     /// ("Joystick1Axis2", "Joystick1Button0"). Any other name, such as the empty one, reads 0.
@@ -104,7 +102,6 @@ private:
     void apply(const KeyEvent& event);
     void apply(const PointerEvent& event);
     void apply(const ScrollEvent& event);
-    void apply(const TextEvent& event);
     void apply(const TouchEvent& event);
     void apply(const PadConnectionEvent& event);
     void apply(const PadAxisEvent& event);
@@ -120,7 +117,6 @@ private:
     float fullZone_ = 1;
     Vec2 pointer_, pointerDelta_, scroll_;
     std::vector<Touch> touches_;
-    std::string typedText_;
     InputDevice lastDevice_ = InputDevice::Keyboard;
     bool cursorVisible_ = true;
 };

@@ -23,10 +23,6 @@ struct ScrollEvent {
     Vec2 notches;
 };
 
-struct TextEvent {
-    std::string text;
-};
-
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 struct TouchEvent {
@@ -51,7 +47,7 @@ struct PadAxisEvent {
 /// The window no longer hears the devices: everything reads as released, and touches are cancelled.
 struct FocusLostEvent {};
 
-using InputEvent = std::variant<KeyEvent, PointerEvent, ScrollEvent, TextEvent, TouchEvent, PadConnectionEvent,
-                                PadAxisEvent, FocusLostEvent>;
+using InputEvent =
+    std::variant<KeyEvent, PointerEvent, ScrollEvent, TouchEvent, PadConnectionEvent, PadAxisEvent, FocusLostEvent>;
 
 }  // namespace engine

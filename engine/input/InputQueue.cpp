@@ -37,7 +37,6 @@ void Input::beginFrame() {
 void Input::forgetLastFrame() {
     down_ = up_ = {};
     pointerDelta_ = scroll_ = {};
-    typedText_.clear();
     for (Pad& pad : pads_) pad.leftRest = {};
     std::erase_if(touches_, [](const Touch& touch) { return touch.isOver(); });
     for (Touch& touch : touches_) touch = {touch.finger, TouchPhase::Stationary, touch.position};
@@ -77,10 +76,6 @@ void Input::apply(const PointerEvent& event) {
 void Input::apply(const ScrollEvent& event) {
     scroll_ += event.notches;
     lastDevice_ = InputDevice::Mouse;
-}
-
-void Input::apply(const TextEvent& event) {
-    typedText_ += event.text;
 }
 
 void Input::apply(const TouchEvent& event) {

@@ -33,6 +33,13 @@ void LaunchOptions::declare(CLI::App& command) {
     })->check(CLI::ExistingDirectory);
     add("--config-url", "URL", "Where the remote configuration is fetched from",
         [this](const auto& text) { forGame["config-url"] = text; });
+    command.add_flag("--verbose", verbose, "Print the whole log");
+}
+
+void LaunchOptions::print(LogLevel level, std::string_view text) const {
+    if (level == LogLevel::Info && !verbose) return;
+    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    std::fputs(fmt::format("{}{}\n", prefix, text).c_str(), stderr);
 }
 
 void openFirstScene(const std::string& scene) {

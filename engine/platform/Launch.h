@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/math/Math.h"
 
@@ -19,11 +20,15 @@ struct LaunchOptions {
     /// Empty when none was given.
     std::filesystem::path dataDir;
     glm::ivec2 size{1280, 720};
+    /// Prints the whole log, not only its warnings and errors.
+    bool verbose = false;
     /// See `Device::launchOptions`.
     std::map<std::string, std::string> forGame;
 
     /// Adds the options to `command`, which fills these fields as it parses.
     void declare(CLI::App& command);
+    /// Prints a line of the log to standard error, if it is wanted.
+    void print(LogLevel level, std::string_view text) const;
 };
 
 /// Loads the first scene of the build order, if there is such a file, and then `scene`, if one is named.

@@ -60,6 +60,7 @@ Window::Window(const WindowOptions& options)
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) fail(kNoGraphics);
     if (options.offscreen) return;
+    SDL_StopTextInput();  // an input method would swallow the keys that steer
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
     // Adaptive sync first: a late frame then tears once, rather than halving the rate.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);

@@ -30,7 +30,6 @@ void handleTouch(const SDL_Event& event) {
 }
 
 void handleKeyboard(const SDL_Event& event) {
-    if (event.type == SDL_TEXTINPUT) input().post(TextEvent{event.text.text});
     if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !event.key.repeat) {
         input().post(KeyEvent{keyAtScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
     }

@@ -40,7 +40,7 @@ void Driver::startIn(const std::string& scene) {
     if (started_) restart();
     started_ = true;
     openFirstScene(scene);
-    failOnLoggedError();
+    settle();
 }
 
 void Driver::restart() {
@@ -52,15 +52,14 @@ void Driver::restart() {
 
 void Driver::quit() {
     device().announceQuit();
-    failOnLoggedError();
+    settle();
 }
 
 void Driver::frame() {
     start();
     if (device().isPaused() || device().isQuitting()) return passIdleFrame();
-    service<Background>().wait();
     world_->runFrame(kFrame);
-    failOnLoggedError();
+    settle();
 }
 
 void Driver::passIdleFrame() {
@@ -88,21 +87,17 @@ void Driver::screenshot(const std::filesystem::path& file) {
     renderer_->drawFrame();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     if (!renderer_->savePng(file)) throw Failure("could not write " + file.string());
-    failOnLoggedError();
+    settle();
 }
 
 void Driver::record(LogLevel level, std::string_view text) {
     log_.emplace_back(text);
-    if (level == LogLevel::Error) {
-        // With the activity, since a fatal error leaves no time for a report.
-        fmt::print(stderr, "error: {}\n  during {}\n", text, activity);
-        if (firstError_.empty()) firstError_ = text;
-    } else if (level == LogLevel::Warning || options_.verbose) {
-        fmt::print(stderr, "{}{}\n", level == LogLevel::Warning ? "warning: " : "", text);
-    }
+    options_.print(level, text);
+    if (level == LogLevel::Error && firstError_.empty()) firstError_ = text;
 }
 
-void Driver::failOnLoggedError() const {
+void Driver::settle() const {
+    service<Background>().wait();
     if (!firstError_.empty()) throw Failure("an error was logged: " + firstError_);
 }
 

@@ -22,8 +22,6 @@ public:
 
 struct DriveOptions : LaunchOptions {
     std::uint64_t seed = 1;
-    /// Prints the whole log, not only its warnings and errors.
-    bool verbose = false;
 };
 
 /// The whole game without a window, run one fixed frame at a time. Its world exists from the start, but no scene is
@@ -58,7 +56,8 @@ public:
 private:
     void launch(std::int64_t calendarStart);
     void record(LogLevel level, std::string_view text);
-    void failOnLoggedError() const;
+    /// Waits for background work, so that runs repeat, and then fails if an error has been logged.
+    void settle() const;
     void passIdleFrame();
 
     DriveOptions options_;

@@ -1,10 +1,14 @@
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "tools/drive/Option.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Script.h"
 
 using namespace drive;
+using namespace std::literals;
 
 namespace {
 
@@ -24,7 +28,6 @@ void declare(CLI::App& command, Option& option) {
 void declareAll(CLI::App& command, DriveOptions& options) {
     options.declare(command);
     command.add_option("--seed", options.seed, "Of the random numbers (1)")->option_text("N");
-    command.add_flag("--verbose", options.verbose, "Print the whole log");
     for (Option* option : Option::all()) declare(command, *option);
     command.footer(describeCommands());
 }
@@ -36,9 +39,24 @@ const Option& chosenMode() {
     return *modes.front();
 }
 
+// A crash leaves no time for the usual report, but the line that led to it can still be named.
+void nameActivityOnCrash(const Driver& driver) {
+    static const Driver* watched = nullptr;
+    watched = &driver;
+    const auto report = [](int signal) {
+        for (const std::string_view text : {"crashed during "sv, std::string_view(watched->activity), "\n"sv}) {
+            std::ignore = write(STDERR_FILENO, text.data(), text.size());
+        }
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    };
+    for (const int signal : {SIGABRT, SIGSEGV}) std::signal(signal, report);
+}
+
 int run(const Option& mode, const DriveOptions& options) {
     Driver driver(options);
     driver.activity = mode.name;
+    nameActivityOnCrash(driver);
     try {
         mode.action(driver, mode);
         driver.quit();
