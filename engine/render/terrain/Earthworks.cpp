@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/math/Spline.h"
 #include "engine/render/terrain/HeightGrid.h"
 #include "engine/render/terrain/Noise.h"
 
@@ -21,12 +22,6 @@ Vec2 plan(Vec3 point) {
     return {point.x, point.z};
 }
 
-Vec3 onCurve(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
-    const Vec3 leaving = (to - before) / 2.F;
-    const Vec3 arriving = (after - from) / 2.F;
-    return glm::mix(from, to, smoothStep(t)) + t * (1 - t) * ((1 - t) * leaving - t * arriving);
-}
-
 std::vector<Vec3> smoothed(const std::vector<Vec3>& points, bool closed) {
     const int count = static_cast<int>(points.size());
     const auto at = [&](int i) { return points[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
@@ -34,7 +29,7 @@ std::vector<Vec3> smoothed(const std::vector<Vec3>& points, bool closed) {
     for (int i = 0; i < (closed ? count : std::max(count - 1, 1)); ++i) {
         const float pieces = std::floor(glm::distance(at(i), at(i + 1)) / kPieceLength) + 1;
         for (float piece = 1; piece <= pieces; ++piece) {
-            line.push_back(onCurve(at(i - 1), at(i), at(i + 1), at(i + 2), piece / pieces));
+            line.push_back(catmullRom(at(i - 1), at(i), at(i + 1), at(i + 2), piece / pieces));
         }
     }
     return line;
