@@ -20,10 +20,11 @@ public:
     void setInteractable(bool value) { interactable = value; }
     /// Live and interactable, as are the groups above it.
     bool isUsable() const;
+    /// `focusable`, as are the groups above it.
+    bool isFocusable() const;
     bool isSelected() const;
     void select();
-    /// What a click or the submit key does. An unusable control ignores it, and so does any for a second time in one
-    /// frame, so that a press which arrives by two ways counts once.
+    /// What a click or the submit key does. It is ignored while unusable, and for a second time in one frame.
     void submit();
     /// Offered each step of navigation while selected; true keeps the selection here.
     virtual bool takeMove(Vec2 /*direction*/) { return false; }
@@ -33,8 +34,7 @@ public:
     void onPointerDown(const Pointer& pointer) override;
     void onPointerUp(const Pointer& pointer) override;
     void onPointerClick(const Pointer& pointer) override;
-    /// Sets the look of all that its object and the children draw.
-    void applyLook(Painter& painter) const;
+    void applyLook(Painter& painter) const override;
 
 protected:
     void onEnable() override;

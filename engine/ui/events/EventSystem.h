@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Control;
+class FocusKeeper;
 class Navigator;
 class PointerRouter;
 
@@ -27,17 +29,25 @@ public:
     ~EventSystem() override;
 
     Ref<SceneObject> selected() const { return selected_; }
+    Ref<Control> selectedControl() const;
     /// Empty clears the selection, which then stays clear until the player navigates or a `FocusScope` opens.
     void select(Ref<SceneObject> object);
+    /// Submits the selected control unless it is covered. Acts once a frame, so that a press which is also bound
+    /// elsewhere counts once.
+    void submitSelection();
     /// True from a key or gamepad press until the pointer is used. The focus ring shows meanwhile.
     bool isUsingKeys() const;
 
 private:
+    friend class FocusScope;
+
     void dispatch();
 
     Ref<SceneObject> selected_;
+    std::int64_t submittedFrame_ = -1;
     std::unique_ptr<PointerRouter> pointers_;
     std::unique_ptr<Navigator> navigator_;
+    std::unique_ptr<FocusKeeper> focusKeeper_;
 };
 
 inline EventSystem& eventSystem() {

@@ -17,7 +17,7 @@ protected:
     void onDisable() override;
 
 private:
-    friend class Navigator;
+    friend class FocusKeeper;
 
     Ref<SceneObject> earlier_;
     bool isOpening_ = false;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct Wash;
+
 /// A picture tinted by `color` or, without one, a panel of that colour. Lengths are in canvas units.
 class Image : public Graphic {
 public:
@@ -45,6 +47,7 @@ private:
     void paintPicture(Painter& painter) const;
     void paintRadially(Painter& painter) const;
     Bounds2 filledPart() const;
+    Wash washOver(const Bounds2& box) const;
 };
 
 }  // namespace engine

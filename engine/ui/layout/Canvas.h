@@ -15,6 +15,8 @@ public:
 
     /// Pixels to a unit.
     static float scaleFactor();
+    /// The live ones.
+    static std::vector<Canvas*> inDrawingOrder();
 
 protected:
     void onEnable() override;
@@ -26,7 +28,7 @@ private:
     Vec2 screen_;
 };
 
-/// Whether `a` is drawn before `b`, and so lies under it. Both are below live canvases.
+/// Whether `a` is drawn before `b`, and so lies under it.
 bool isDrawnBefore(const SceneObject& a, const SceneObject& b);
 
 }  // namespace engine

@@ -20,9 +20,11 @@ public:
     /// The upright box around it, in pixels.
     Bounds2 screenBounds() const;
     Vec2 toLocal(Vec2 screenPoint) const;
-    bool contains(Vec2 screenPoint) const { return bounds().contains(toLocal(screenPoint)); }
+    bool contains(Vec2 screenPoint) const;
     bool stopsPointer() const { return blocks ? *blocks : blocksByDefault(); }
 
+    /// Changes how all that its object and the children draw will look, without moving anything.
+    virtual void applyLook(Painter& /*painter*/) const {}
     /// Called in the order of the object's components, before its children are drawn.
     virtual void paint(Painter& /*painter*/) {}
 

@@ -22,7 +22,7 @@ public:
     int columns = 0;
 
     void checkData() const override;
-    void fitToChildren(Widget& own);
+    void fitToChildren();
     void arrange(const Bounds2& bounds);
     void layOutIfChanged();
 
@@ -32,6 +32,7 @@ protected:
 
 private:
     int mainAxis() const { return flow == Flow::row ? 0 : 1; }
+    int activeChildCount() const;
     void collectItems();
     Vec2 largestItem() const;
     int columnsIn(float width) const;

@@ -41,7 +41,7 @@ public:
 
     /// For a `Layout`, which gives each child its rectangle within the parent's.
     void placeAt(const Bounds2& inParent);
-    /// Places this widget and the active ones below it.
+    /// Places this widget and those below it.
     void layOut();
     /// Lays out whatever a change to this widget since the last time has moved.
     void layOutIfChanged();
@@ -57,7 +57,8 @@ private:
     Bounds2 anchoredIn(const Bounds2& parent) const;
     bool wasMoved() const;
     Ref<Layout> arranger() const;
-    void layOutChildren(const SceneObject& parent);
+    void layOutBelow();
+    static void layOutChildren(const SceneObject& parent);
 
     Bounds2 bounds_;
     WidgetPlacement placedAs_;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+class FocusScope;
+
+/// Keeps the selection on something useful as panels open and close. It works at the end of the frame, so that the
+/// press which opened a panel never reaches the control selected in it.
+class FocusKeeper {
+public:
+    void update();
+    /// `earlier` gets the selection back, unless something else has it by the end of the frame.
+    void handBack(Ref<SceneObject> earlier);
+    /// A selection that was cleared on purpose is not replaced.
+    void noteSelection(bool cleared);
+
+private:
+    static bool tryOpening(FocusScope& scope);
+    void replaceLostSelection();
+
+    Ref<SceneObject> handedBack_;
+    bool wasCleared_ = false;
+    float secondsOutOfReach_ = 0;
+};
+
+}  // namespace engine

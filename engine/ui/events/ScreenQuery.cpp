@@ -1,0 +1,73 @@
+#include "engine/ui/events/ScreenQuery.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/events/HitTest.h"
+
+namespace engine {
+
+namespace {
+
+bool isInSight(const Element& element) {
+    const Bounds2 box = element.screenBounds();
+    const Vec3 scale = element.object().scale();
+    return scale.x != 0 && scale.y != 0 && groupStateOf(element.object()).isVisible() &&
+           isUnmasked(element.object(), box.centre());
+}
+
+bool isReadable(const Text& text) {
+    return text.isLive() && !text.text.empty() && text.color.a > 0 && isInSight(text);
+}
+
+std::vector<Element*> elementsInDrawingOrder() {
+    updateLayout();
+    std::vector<Element*> elements = LiveList<Element>::all();
+    std::ranges::stable_sort(elements, [](auto* a, auto* b) { return isDrawnBefore(a->object(), b->object()); });
+    return elements;
+}
+
+bool takesInput(const SceneObject& object) {
+    return object.get<PointerHandler>() || object.get<DragHandler>();
+}
+
+std::string labelOf(const SceneObject& object) {
+    if (object.get<ScrollView>()) return {};
+    for (const Ref<Text>& text : object.getAllInChildren<Text>()) {
+        if (isReadable(*text)) return text->plainText();
+    }
+    return {};
+}
+
+VisibleControl describe(const Element& element) {
+    SceneObject& object = element.object();
+    const Ref<Control> control = object.get<Control>();
+    return {object,
+            labelOf(object),
+            element.screenBounds().centre(),
+            isCovered(element),
+            control ? control->isUsable() : groupStateOf(object).interactable,
+            eventSystem().selected().get() == &object};
+}
+
+}  // namespace
+
+std::vector<std::string> visibleTexts() {
+    std::vector<std::string> texts;
+    for (const Element* element : elementsInDrawingOrder()) {
+        const auto* text = dynamic_cast<const Text*>(element);
+        if (text && isReadable(*text)) texts.push_back(text->plainText());
+    }
+    return texts;
+}
+
+std::vector<VisibleControl> visibleControls() {
+    std::vector<VisibleControl> controls;
+    for (const Element* element : elementsInDrawingOrder()) {
+        const bool isListed = !controls.empty() && controls.back().object.get() == &element->object();
+        if (isListed || !element->stopsPointer() || !takesInput(element->object())) continue;
+        if (isInSight(*element)) controls.push_back(describe(*element));
+    }
+    return controls;
+}
+
+}  // namespace engine
