@@ -1,5 +1,7 @@
 #include "engine/ui/controls/Control.h"
 
+#include <utility>
+
 #include "engine/reflect/Register.h"
 #include "engine/scene/Clock.h"
 #include "engine/ui/events/EventSystem.h"

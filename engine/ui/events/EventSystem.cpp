@@ -1,5 +1,7 @@
 #include "engine/ui/events/EventSystem.h"
 
+#include <utility>
+
 #include "engine/scene/Clock.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/events/FocusKeeper.h"

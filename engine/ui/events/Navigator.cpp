@@ -1,5 +1,7 @@
 #include "engine/ui/events/Navigator.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Clock.h"
 #include "engine/ui/controls/Control.h"

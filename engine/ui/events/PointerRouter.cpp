@@ -1,5 +1,7 @@
 #include "engine/ui/events/PointerRouter.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/events/HitTest.h"

@@ -83,7 +83,8 @@ void Image::paintRadially(Painter& painter) const {
 
 void Image::paintWhole(Painter& painter) const {
     picture ? paintPicture(painter) : paintPanel(painter);
-    if (border > 0) strokeRounded(painter, {picture ? bounds() : filledPart(), radius}, border, Wash::flat(borderColor));
+    if (border > 0)
+        strokeRounded(painter, {picture ? bounds() : filledPart(), radius}, border, Wash::flat(borderColor));
 }
 
 Wash Image::washOver(const Bounds2& box) const {
@@ -103,7 +104,9 @@ void Image::paintPanel(Painter& painter) const {
         shape.box.min.y += lip;
     }
     fillRounded(painter, shape, washOver(shape.box));
-    if (lip > 0) strokeRounded(painter, shape, kGleamWidth, {kGleam.withAlpha(kGleam.a * color.a), kGleam.withAlpha(0), shape.box});
+    if (lip > 0)
+        strokeRounded(painter, shape, kGleamWidth,
+                      {kGleam.withAlpha(kGleam.a * color.a), kGleam.withAlpha(0), shape.box});
 }
 
 void Image::paintPicture(Painter& painter) const {
@@ -114,7 +117,8 @@ void Image::paintPicture(Painter& painter) const {
     if (shadow > 0) {
         const Painter::Saved saved(painter);
         painter.moveBy({0, -shadow});
-        fillPicture(painter, {shown, radius}, Wash::flat(shadowColor.withAlpha(shadowColor.a * color.a)), region, whole);
+        fillPicture(painter, {shown, radius}, Wash::flat(shadowColor.withAlpha(shadowColor.a * color.a)), region,
+                    whole);
     }
     fillPicture(painter, {shown, radius}, washOver(shown), region, whole);
 }

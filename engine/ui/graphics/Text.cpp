@@ -27,7 +27,9 @@ int snap(Vec2& pen) {
 void addGlyph(Painter& painter, const GlyphSpec& spec, Vec2 pen, const glm::mat2& axes, Vec4 color) {
     const GlyphCache::Glyph& glyph = painter.glyphs().find(spec);
     if (!glyph.region.texture) return;
-    const auto corner = [&](Vec2 part) { return PaintVertex{pen + axes * glyph.box.at(part), glyph.region.uv.at(part), color}; };
+    const auto corner = [&](Vec2 part) {
+        return PaintVertex{pen + axes * glyph.box.at(part), glyph.region.uv.at(part), color};
+    };
     painter.useTexture(glyph.region.texture);
     painter.addQuad(corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1}));
 }
@@ -61,7 +63,8 @@ void Text::paintLetters(Painter& painter, Color ink, float outlineWidth, float d
     const glm::mat2 axes = isAligned ? glm::mat2(1) : painter.state.axes / pixelsPerUnit;
     const Vec4 shaded = painter.shaded(ink);
     for (const Letter& letter : block_.letters()) {
-        GlyphSpec spec{letter.code, letter.bold, static_cast<int>(size), static_cast<int>(outlineWidth * pixelsPerUnit * 4)};
+        GlyphSpec spec{letter.code, letter.bold, static_cast<int>(size),
+                       static_cast<int>(outlineWidth * pixelsPerUnit * 4)};
         Vec2 pen = painter.toScreen(letter.position - Vec2(0, drop));
         if (isAligned) spec.phase = snap(pen);
         addGlyph(painter, spec, pen, axes, shaded);

@@ -7,12 +7,14 @@ namespace engine {
 namespace {
 
 const std::map<std::string_view, Vec4> kNamedAnchors{
-    {"center", {0.5, 0.5, 0.5, 0.5}}, {"left", {0, 0.5, 0, 0.5}},    {"right", {1, 0.5, 1, 0.5}},
-    {"top", {0.5, 1, 0.5, 1}},        {"bottom", {0.5, 0, 0.5, 0}},  {"topLeft", {0, 1, 0, 1}},
-    {"topRight", {1, 1, 1, 1}},       {"bottomLeft", {0, 0, 0, 0}},  {"bottomRight", {1, 0, 1, 0}},
-    {"fill", {0, 0, 1, 1}},           {"topEdge", {0, 1, 1, 1}},     {"bottomEdge", {0, 0, 1, 0}},
-    {"leftEdge", {0, 0, 0, 1}},       {"rightEdge", {1, 0, 1, 1}},   {"middleRow", {0, 0.5, 1, 0.5}},
-    {"middleColumn", {0.5, 0, 0.5, 1}}};
+    {"center", {0.5, 0.5, 0.5, 0.5}}, {"left", {0, 0.5, 0, 0.5}},
+    {"right", {1, 0.5, 1, 0.5}},      {"top", {0.5, 1, 0.5, 1}},
+    {"bottom", {0.5, 0, 0.5, 0}},     {"topLeft", {0, 1, 0, 1}},
+    {"topRight", {1, 1, 1, 1}},       {"bottomLeft", {0, 0, 0, 0}},
+    {"bottomRight", {1, 0, 1, 0}},    {"fill", {0, 0, 1, 1}},
+    {"topEdge", {0, 1, 1, 1}},        {"bottomEdge", {0, 0, 1, 0}},
+    {"leftEdge", {0, 0, 0, 1}},       {"rightEdge", {1, 0, 1, 1}},
+    {"middleRow", {0, 0.5, 1, 0.5}},  {"middleColumn", {0.5, 0, 0.5, 1}}};
 
 /// A pair stands for both halves of the four.
 Vec4 readPairOrFour(const Node& node) {

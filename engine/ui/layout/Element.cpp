@@ -39,7 +39,7 @@ Bounds2 Element::screenBounds() const {
     const Bounds2 local = bounds();
     const auto onScreen = [&](Vec2 part) { return Vec2(object().toWorld({local.at(part), 0})); };
     Bounds2 box{onScreen({0, 0}), onScreen({0, 0})};
-    for (const Vec2 corner : {onScreen({1, 0}), onScreen({0, 1}), onScreen({1, 1})}) {
+    for (const Vec2& corner : {onScreen({1, 0}), onScreen({0, 1}), onScreen({1, 1})}) {
         box = {glm::min(box.min, corner), glm::max(box.max, corner)};
     }
     return box;

@@ -1,5 +1,7 @@
 #include "engine/ui/paint/Atlas.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {

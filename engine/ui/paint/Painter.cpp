@@ -109,7 +109,8 @@ void Painter::addQuad(const PaintVertex& a, const PaintVertex& b, const PaintVer
     for (const ClipLine& line : clipLines()) cutPolygon(line);
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), polygon_.begin(), polygon_.end());
-    for (std::uint32_t i = 2; i < polygon_.size(); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < polygon_.size(); ++i)
+        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }
 
 void Painter::cutPolygon(const ClipLine& line) {

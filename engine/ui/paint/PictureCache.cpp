@@ -71,7 +71,8 @@ int PictureCache::widthFor(const Picture& picture, Vec2 pixels) {
     const Vec2 shape = shapeOf(picture);
     const int wanted = std::max(1, static_cast<int>(std::round(std::max(pixels.x, pixels.y * shape.x / shape.y))));
     if (picture.isVector()) {
-        return wanted <= kWidestExact ? wanted : std::min((wanted + kWidthStep - 1) / kWidthStep * kWidthStep, kWidestDrawing);
+        return wanted <= kWidestExact ? wanted
+                                      : std::min((wanted + kWidthStep - 1) / kWidthStep * kWidthStep, kWidestDrawing);
     }
     int width = static_cast<int>(shape.x);
     while (width / 2 >= wanted) width /= 2;
@@ -90,7 +91,8 @@ PictureCache::Entry PictureCache::make(const Picture& picture, int width) {
     Bitmap bitmap = premultiplied(decode(picture, width));
     while (bitmap.size.x / 2 >= width && bitmap.size.y > 1) bitmap = halved(bitmap);
     if (picture.isVector() && std::max(bitmap.size.x, bitmap.size.y) <= kLargestInAtlas) return {atlas_.add(bitmap)};
-    auto own = std::make_unique<gl::Texture>(bitmap.size.x, bitmap.size.y, gl::Texture::Format::Rgba, bitmap.pixels.data());
+    auto own =
+        std::make_unique<gl::Texture>(bitmap.size.x, bitmap.size.y, gl::Texture::Format::Rgba, bitmap.pixels.data());
     return {{own.get(), {{0, 1}, {1, 0}}}, std::move(own)};
 }
 

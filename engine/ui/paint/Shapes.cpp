@@ -103,7 +103,8 @@ RoundedBox RoundedBox::grown(float by) const {
 
 Color Wash::at(Vec2 point) const {
     if (from == to) return from;
-    return lerp(from, to, sideways ? inverseLerp(box.min.x, box.max.x, point.x) : inverseLerp(box.max.y, box.min.y, point.y));
+    return lerp(from, to,
+                sideways ? inverseLerp(box.min.x, box.max.x, point.x) : inverseLerp(box.max.y, box.min.y, point.y));
 }
 
 void fillRounded(Painter& painter, const RoundedBox& shape, const Wash& wash) {
@@ -114,14 +115,16 @@ void fillRounded(Painter& painter, const RoundedBox& shape, const Wash& wash) {
 void strokeRounded(Painter& painter, const RoundedBox& shape, float width, const Wash& wash) {
     const float edge = halfPixel(painter);
     width = std::max(width, 2 * edge);
-    drawBands(painter, shape, wash, segmentsFor(painter, shape), {{edge, 0}, {-edge, 1}, {edge - width, 1}, {-edge - width, 0}});
+    drawBands(painter, shape, wash, segmentsFor(painter, shape),
+              {{edge, 0}, {-edge, 1}, {edge - width, 1}, {-edge - width, 0}});
 }
 
 void castShadow(Painter& painter, const RoundedBox& shape, float spread, Color color) {
     const Painter::Saved saved(painter);
     const float drop = spread * kShadowDrop;
     painter.moveBy({0, -drop});
-    drawBands(painter, shape, Wash::flat(color), segmentsFor(painter, shape), {{-drop - 1, 1}, {spread / 3, 0.28F}, {spread, 0}});
+    drawBands(painter, shape, Wash::flat(color), segmentsFor(painter, shape),
+              {{-drop - 1, 1}, {spread / 3, 0.28F}, {spread, 0}});
 }
 
 void fillPicture(Painter& painter, const RoundedBox& shape, const Wash& wash, const Region& region,

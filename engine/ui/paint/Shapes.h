@@ -14,7 +14,9 @@ struct RoundedBox {
     float radius = 0;
 
     /// `radius`, or as much of it as there is room for.
-    float fittedRadius() const { return std::clamp(std::min(box.size().x, box.size().y) / 2, 0.F, std::max(radius, 0.F)); }
+    float fittedRadius() const {
+        return std::clamp(std::min(box.size().x, box.size().y) / 2, 0.F, std::max(radius, 0.F));
+    }
     RoundedBox grown(float by) const;
 };
 

@@ -38,7 +38,8 @@ void TextBlock::readLetters() {
 
 float TextBlock::advanceOf(const Letter& letter) const {
     const bool isEvenDigit = style_.tabular && letter.code >= '0' && letter.code <= '9';
-    return (service<Typeface>().advance(isEvenDigit ? '0' : letter.code, letter.bold) + style_.letterSpacing) * fontSize_;
+    return (service<Typeface>().advance(isEvenDigit ? '0' : letter.code, letter.bold) + style_.letterSpacing) *
+           fontSize_;
 }
 
 TextBlock::Line TextBlock::lineFrom(std::size_t begin) const {
@@ -54,7 +55,8 @@ TextBlock::Line TextBlock::lineFrom(std::size_t begin) const {
 
 void TextBlock::breakLines() {
     lines_.clear();
-    for (std::size_t begin = 0; begin < letters_.size(); begin = lines_.back().end + 1) lines_.push_back(lineFrom(begin));
+    for (std::size_t begin = 0; begin < letters_.size(); begin = lines_.back().end + 1)
+        lines_.push_back(lineFrom(begin));
 }
 
 float TextBlock::height() const {

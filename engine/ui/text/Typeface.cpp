@@ -38,7 +38,8 @@ GlyphBitmap toBitmap(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& coverage = glyph.bitmap;
     Bitmap bitmap({coverage.width, coverage.rows});
     for (int y = 0; y < bitmap.size.y; ++y) {
-        for (int x = 0; x < bitmap.size.x; ++x) bitmap.at(x, y) = Bitmap::Pixel(coverage.buffer[y * coverage.pitch + x]);
+        for (int x = 0; x < bitmap.size.x; ++x)
+            bitmap.at(x, y) = Bitmap::Pixel(coverage.buffer[y * coverage.pitch + x]);
     }
     const Vec2 offset{glyph.left, glyph.top - bitmap.size.y};
     return {std::move(bitmap), offset};
@@ -56,7 +57,8 @@ struct Typeface::Faces {
     Vec2 advanceAndHeight(char32_t code, bool bold) const {
         const FT_Face face = byWeight[bold];
         if (FT_Load_Char(face, code, FT_LOAD_NO_SCALE) != 0) return {};
-        return Vec2(face->glyph->metrics.horiAdvance, face->glyph->metrics.height) / static_cast<float>(face->units_per_EM);
+        return Vec2(face->glyph->metrics.horiAdvance, face->glyph->metrics.height) /
+               static_cast<float>(face->units_per_EM);
     }
 };
 
