@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Clocks.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -45,6 +46,17 @@ void Device::openUrl(const std::string& url) {
 void Device::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    if (!covered_) announcePause(paused);
+}
+
+void Device::setCovered(bool covered) {
+    if (covered == covered_) return;
+    covered_ = covered;
+    service<Clocks>().suspended = covered;
+    if (!paused_) announcePause(covered);
+}
+
+void Device::announcePause(bool paused) {
     notifyAll([paused](Component& component) { component.onApplicationPause(paused); });
     pauseChanged.raise(paused);
 }

@@ -48,11 +48,18 @@ public:
     bool isPaused() const { return paused_; }
     /// For the host: the application lost or regained the focus. Components hear `onApplicationPause`.
     void setPaused(bool paused);
+    /// Another view lies over the game, such as a full-screen advertisement. Components hear of it as a pause; game
+    /// time, updates and routines stand still, and only the interface goes on.
+    void setCovered(bool covered);
+    bool isCovered() const { return covered_; }
     /// For the host, before it ends the world. Components hear `onApplicationQuit`.
     void announceQuit();
 
 private:
+    void announcePause(bool paused);
+
     bool paused_ = false;
+    bool covered_ = false;
     bool quitting_ = false;
 };
 

@@ -5,7 +5,7 @@ namespace engine {
 void Clocks::beginFrame(float realSeconds) {
     ++frame;
     realDelta = std::clamp(realSeconds, 0.F, kLongestFrame);
-    gameDelta = realDelta * scale;
+    gameDelta = suspended ? 0 : realDelta * scale;
     real += realDelta;
     game += gameDelta;
     calendarOrigin += realSeconds - realDelta;

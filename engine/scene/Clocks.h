@@ -18,6 +18,8 @@ struct Clocks : Service {
     float gameDelta = 0;
     float realDelta = 0;
     bool inStep = false;
+    /// Frames go on for the interface alone, and game time stands still.
+    bool suspended = false;
 
     void beginFrame(float realSeconds);
     /// Claims the next physics step, if game time has got that far.

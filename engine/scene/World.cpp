@@ -12,6 +12,16 @@ namespace {
 
 World* currentWorld = nullptr;
 
+void runUpdates() {
+    Lifecycle& lifecycle = service<Lifecycle>();
+    lifecycle.run(Lifecycle::FrameUpdate);
+    lifecycle.makeFirstRuns();
+    service<DelayedCalls>().runDue();
+    service<Routines>().resumeDue();
+    world().on(Phase::Animation).raise();
+    lifecycle.run(Lifecycle::LateUpdate);
+}
+
 }  // namespace
 
 World::World(WorldOptions options) : options_(std::move(options)), random_(options_.seed) {
@@ -34,24 +44,20 @@ World::~World() {
 }
 
 void World::runFrame(float realSeconds) {
-    Lifecycle& lifecycle = service<Lifecycle>();
+    Clocks& clocks = service<Clocks>();
     inFrame_ = true;
     scenes().activateReadyLoads();
-    service<Clocks>().beginFrame(realSeconds);
+    clocks.beginFrame(realSeconds);
 
     on(Phase::Input).raise();
     on(Phase::BackgroundResults).raise();
     on(Phase::Interface).raise();
-    runPhysicsSteps();
-    lifecycle.run(Lifecycle::FrameUpdate);
+    if (!clocks.suspended) {
+        runPhysicsSteps();
+        runUpdates();
+    }
 
-    lifecycle.makeFirstRuns();
-    service<DelayedCalls>().runDue();
-    service<Routines>().resumeDue();
-    on(Phase::Animation).raise();
-    lifecycle.run(Lifecycle::LateUpdate);
-
-    lifecycle.destroyMarked();
+    service<Lifecycle>().destroyMarked();
     on(Phase::Settle).raise();
     on(Phase::Draw).raise();
     service<Routines>().resumeAtEndOfFrame();
