@@ -26,7 +26,6 @@ public:
     Curve animCurves = Curve::linear();
     float minVol = 80;  // the span, in decibels
     float maxVol = 0;
-    bool b_SaveProcess = false;
 
     bool B_LoadGroupVolumes();
     bool Bool_SaveMixerValues();

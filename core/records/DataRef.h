@@ -22,8 +22,11 @@ public:
     Asset<ChampionshipModeData> championshipModeData;
     Asset<TimeTrialModeData> timeTrialModeData;
 
+    void checkData() const override;
+
 private:
     void onCreate() override;
+    void checkChampionships() const;
 };
 
 /// Holds the racing menus' choice.

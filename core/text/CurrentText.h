@@ -42,10 +42,12 @@ public:
     /// Short forms: a reference, and a string that a change of language leaves as it is.
     void showText(TextRef reference) { NewTextWithSpecificID(reference.EntryID, reference.listID); }
     void showString(const std::string& value);
+    void checkData() const override;
 
 private:
     void onCreate() override;
     void onFirstRun() override;
+    void select(TextRef reference);
     std::string resolvedText(bool withSpaces) const;
     Routine writeLetters(std::string sentence, Asset<AudioClip> clip, bool closesGate);
     void playTypingSound(const Asset<AudioClip>& clip);

@@ -25,8 +25,11 @@ struct TextDatas {
 struct globalTextDatas : Record {
     std::vector<Asset<TextDatas>> textDatasList;
 
+    /// The game's own, records/texts.
+    static const globalTextDatas& shipped();
     /// None when there is no such text.
     const std::string* find(int folder, int id, int language) const;
+    std::string textOrError(int folder, int id, int language) const;
 };
 
 }  // namespace QX::Generics

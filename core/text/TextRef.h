@@ -44,11 +44,13 @@ public:
     TextField(int& folder, int& id) : folder_(folder), id_(id) {}
 
     void read(const Node& node, const ReadContext& context);
-    void copyFrom(const TextField& original, const CopyMap& copies);
+    void copyFrom(const TextField& original, const CopyMap&) { isGiven_ = original.isGiven_; }
+    bool isGiven() const { return isGiven_; }
 
 private:
     int& folder_;
     int& id_;
+    bool isGiven_ = false;
 };
 
 /// For a record's row: reads the fields of `row` from `node`, and the `TextRef` under `key` apart.

@@ -110,6 +110,7 @@ public:
 private:
     void onCreate() override;
     void onUpdate() override;
+    bool hasButton(int playerID, int buttonID) const;
 };
 
 }  // namespace QX::Generics

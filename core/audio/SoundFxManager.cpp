@@ -1,0 +1,42 @@
+#include "core/audio/SoundFxManager.h"
+
+#include "core/idioms/Singleton.h"
+#include "engine/audio/AudioSource.h"
+
+namespace QX::Generics {
+
+namespace {
+
+Routine playOnce(Ref<AudioSource> source, Asset<AudioClip> clip, float volume) {
+    source->object().setActive(true);
+    playOn(source, clip, volume);
+    co_await until([&] { return !source->isPlaying(); });
+    source->object().setActive(false);
+}
+
+}  // namespace
+
+REGISTER(SoundFxManager) {
+    FIELDS(listAudioSourceCards);
+}
+
+void SoundFxManager::onCreate() {
+    keepFirst(instance, *this);
+}
+
+void SoundFxManager::Play(const Asset<AudioClip>& newClip, float newVolume) {
+    const auto idle = std::ranges::find_if(listAudioSourceCards,
+                                           [](const Ref<AudioSource>& source) { return !source->object().isActive(); });
+    if (idle != listAudioSourceCards.end()) startRoutine(playOnce(*idle, newClip, newVolume));
+}
+
+void SoundFxManager::PlayRandomAudioList(const std::vector<Asset<AudioClip>>& clips, float newVolume) {
+    if (clips.empty()) return;
+    const Asset<AudioClip>& clip = clips[rng().range(0, countOf(clips))];
+    const auto silent = std::ranges::find_if(listAudioSourceCards, [](const Ref<AudioSource>& source) {
+        return source->object().isActiveInHierarchy() && !source->isPlaying();
+    });
+    if (silent != listAudioSourceCards.end()) playOn(*silent, clip, newVolume);
+}
+
+}  // namespace QX::Generics

@@ -1,0 +1,39 @@
+#include "core/modes/GameModeChampionship.h"
+
+#include "core/idioms/Singleton.h"
+#include "core/records/DataRef.h"
+#include "core/save/Section.h"
+
+namespace QX::Generics {
+
+REGISTER(GameModeChampionship) {
+    FIELDS(currentSelection, currentTrackInTheList, listScore);
+}
+
+void GameModeChampionship::onCreate() {
+    keepOnly(instance, *this);
+}
+
+bool GameModeChampionship::Init(const std::string& sData) {
+    const auto& championships = championshipRecord().listOfChampionship;
+    listChampionshipState = flagsOf(championships, &ChampionshipModeData::_Championship::Unlock);
+    listChampionshipPosition.assign(championships.size(), kNeverFinished);
+    SectionReader section(sData);
+    section.counted(listChampionshipState);
+    section.counted(listChampionshipPosition);
+    return section.wasSound();
+}
+
+int GameModeChampionship::selectedIndex() const {
+    return championshipRecord().order().rowAt(currentSelection);
+}
+
+const ChampionshipModeData::_Championship& GameModeChampionship::selected() const {
+    return championshipRecord().listOfChampionship.at(selectedIndex());
+}
+
+const ChampionshipModeData::TrackParams& GameModeChampionship::currentRace() const {
+    return selected().listTrackParams.at(currentTrackInTheList);
+}
+
+}  // namespace QX::Generics

@@ -1,0 +1,30 @@
+#include "core/modes/InfoVehicle.h"
+
+#include "core/idioms/Singleton.h"
+#include "core/records/DataRef.h"
+#include "core/save/Section.h"
+
+namespace QX::Generics {
+
+REGISTER(InfoVehicle) {
+    FIELDS(currentVehicleDisplayedInTheGarage, listSelectedVehicles);
+}
+
+void InfoVehicle::onCreate() {
+    keepOnly(instance, *this);
+}
+
+bool InfoVehicle::Init(const std::string& sData) {
+    using Row = VehicleGlobalData::CarParameters;
+    std::vector<Row>& rows = vehicleParametersInGameList;
+    rows = vehicleRecords().carParametersList;
+    SectionReader section(sData);
+    for (bool Row::*flag : {&Row::isUnlocked, &Row::bShow}) {
+        std::vector<bool> flags = flagsOf(rows, flag);
+        section.counted(flags);
+        for (int i = 0; i < countOf(rows); ++i) rows[i].*flag = flags[i];
+    }
+    return section.wasSound();
+}
+
+}  // namespace QX::Generics

@@ -1,0 +1,16 @@
+#include "core/records/VehicleGlobalData.h"
+
+namespace QX::Generics {
+
+REGISTER(VehicleGlobalData::CarParameters) {
+    FIELDS(name, bShow, Prefab, vehicleCategory, speed, damageResistance, boosterPower, boosterDuration,
+           boosterCooldown, coinMultiplier, cost, isUnlocked, speedAI, damageResistanceAI, boosterPowerAI,
+           boosterDurationAI, boosterCooldownAI, prefabScaleMultiplierInMenu);
+}
+
+REGISTER(VehicleGlobalData) {
+    FIELDS(carParametersList, currentVehicleDisplayedInTheGarage, OrderUsingCustomList, customList, playerNamesList,
+           aiNamesList, aiNameRandom);
+}
+
+}  // namespace QX::Generics

@@ -1,0 +1,74 @@
+#include "core/save/LoadSavePlayerProgession.h"
+
+#include "core/idioms/Gate.h"
+#include "core/idioms/Singleton.h"
+#include "core/save/CanvasAutoSave.h"
+#include "core/save/SaveManager.h"
+#include "engine/base/Strings.h"
+
+namespace QX::Generics {
+
+namespace {
+
+constexpr char kSectionEnd = '|';
+constexpr float kIndicatorSeconds = 0.5F;
+
+}  // namespace
+
+REGISTER(LoadSavePlayerProgession) {
+    FIELDS(currentSelectedSlot, methodsListSave, methodsListLoad, SaveName);
+    METHODS(SaveInfoPlayer, B_LoadPlayerProgression, SavePlayerProgression);
+}
+
+void LoadSavePlayerProgession::checkData() const {
+    if (methodsListSave.size() != methodsListLoad.size()) throw DataError("each section needs a writer and a reader");
+}
+
+void LoadSavePlayerProgession::onCreate() {
+    keepOnly(instance, *this);
+}
+
+std::string LoadSavePlayerProgession::progressionSaveName() const {
+    return fmt::format("PP_{}", currentSelectedSlot);
+}
+
+std::string LoadSavePlayerProgession::leaderboardSaveName() const {
+    return fmt::format("TL_{}", currentSelectedSlot);
+}
+
+std::string LoadSavePlayerProgession::SaveInfoPlayer() const {
+    std::string record;
+    for (int i = 0; i < methodsListSave.size(); ++i) {
+        record += CallMethods_Pc::Call_One_String_Method(methodsListSave, i) + kSectionEnd;
+    }
+    return record;
+}
+
+bool LoadSavePlayerProgession::B_LoadPlayerProgression() {
+    return loadInProgress.step(*this, load());
+}
+
+Routine LoadSavePlayerProgession::load() {
+    const std::string name = SaveName + std::to_string(currentSelectedSlot);
+    const std::string record = SaveManager::instance->LoadDAT(name);
+    const std::vector<std::string> sections = split(record, kSectionEnd);
+    // A whole record has one piece more than it has sections, an empty one.
+    isDamaged_ = !record.empty() && (countOf(sections) != methodsListLoad.size() + 1 || !sections.back().empty());
+    co_await until([&] { return CallMethods_Pc::Call_A_Method_LoadInfoPlayer(methodsListLoad, sections); });
+    if (isDamaged_) SaveManager::instance->keepDamagedCopy(name);
+}
+
+void LoadSavePlayerProgession::SavePlayerProgression() {
+    startRoutine(autoSave());
+}
+
+Routine LoadSavePlayerProgession::autoSave() {
+    setPlayerAvailable(false);
+    CanvasAutoSave::showIndicator(true);
+    co_await saveWithRetries(SaveInfoPlayer(), progressionSaveName());
+    co_await seconds(kIndicatorSeconds);
+    CanvasAutoSave::showIndicator(false);
+    setPlayerAvailable(true);
+}
+
+}  // namespace QX::Generics

@@ -1,0 +1,72 @@
+#include "core/save/SaveManager.h"
+
+#include "core/idioms/Singleton.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace QX::Generics {
+
+namespace {
+
+constexpr std::string_view kEnvelopeMember = "data";
+constexpr int kSaveTries = 3;
+
+std::filesystem::path saveFile(const std::string& saveName) {
+    return userFile(saveName + ".dat");
+}
+
+bool isEnvelope(const Json& json) {
+    return json[kEnvelopeMember].text().has_value();
+}
+
+}  // namespace
+
+REGISTER(SaveManager) {
+    FIELDS(WhichDataType);
+}
+
+void SaveManager::onCreate() {
+    keepOnly(instance, *this);
+}
+
+void SaveManager::saveDAT(const std::string& s_ObjectsDatas, const std::string& s_fileName) {
+    saveAndReturnTrueAFterSaveProcess(s_ObjectsDatas, s_fileName);
+}
+
+bool SaveManager::saveAndReturnTrueAFterSaveProcess(const std::string& s_ObjectsDatas, const std::string& s_fileName) {
+    if (WhichDataType == kInFiles) {
+        return replaceFile(saveFile(s_fileName), Json::object().set(kEnvelopeMember, s_ObjectsDatas).dump());
+    }
+    prefs().setString(s_fileName, s_ObjectsDatas);
+    return prefs().save();
+}
+
+std::string SaveManager::LoadDAT(const std::string& s_fileName) const {
+    if (WhichDataType != kInFiles) return prefs().getString(s_fileName);
+    const std::optional<Json> envelope = readJsonFile(saveFile(s_fileName), isEnvelope);
+    return envelope ? (*envelope)[kEnvelopeMember].text().value_or("") : "";
+}
+
+void SaveManager::keepDamagedCopy(const std::string& s_fileName) {
+    const std::string damaged = LoadDAT(s_fileName);
+    for (int number = 1;; ++number) {
+        const std::string copyName = fmt::format("{}.damaged{}", s_fileName, number);
+        const std::string earlierCopy = LoadDAT(copyName);
+        if (earlierCopy == damaged) return;
+        if (!earlierCopy.empty()) continue;
+        logWarning("The save {} could be read only in part; keeping a copy as {}", s_fileName, copyName);
+        saveDAT(damaged, copyName);
+        return;
+    }
+}
+
+Routine saveWithRetries(std::string text, std::string saveName) {
+    for (int tries = 0; tries < kSaveTries; ++tries) {
+        const bool saved = SaveManager::instance->saveAndReturnTrueAFterSaveProcess(text, saveName);
+        co_await nextFrame();
+        if (saved) co_return;
+    }
+    logWarning("Gave up saving {}", saveName);
+}
+
+}  // namespace QX::Generics

@@ -1,0 +1,37 @@
+#include "core/steps/SceneStepsManagerAssistant.h"
+
+#include "core/idioms/Sounds.h"
+#include "core/race/VehiclesRef.h"
+#include "core/steps/SceneStepsManager.h"
+#include "vehicles/audio/VehicleInitAudio.h"
+
+namespace QX::Generics {
+
+REGISTER(SceneStepsManagerAssistant) {
+    METHODS(Step1, Step2, Step3, PlayMusic, FadeOutVehiclesAudioSources);
+}
+
+bool SceneStepsManagerAssistant::Step1() {
+    startRoutine(continueAfterThisRun());
+    return true;
+}
+
+Routine SceneStepsManagerAssistant::continueAfterThisRun() {
+    co_await until([] { return !SceneStepsManager::instance->b_IsSceneStepManagerRunning; });
+    SceneStepsManager::instance->NextStep();
+}
+
+bool SceneStepsManagerAssistant::PlayMusic(int musicID) {
+    playMusic(musicID);
+    return true;
+}
+
+bool SceneStepsManagerAssistant::FadeOutVehiclesAudioSources() {
+    for (const auto& vehicle : VehiclesRef::instance->listVehicles) {
+        if (!vehicle) continue;
+        if (const auto audio = vehicle->object().getInChildren<VehicleInitAudio>()) audio->FadeOut();
+    }
+    return true;
+}
+
+}  // namespace QX::Generics
