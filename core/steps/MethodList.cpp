@@ -30,8 +30,7 @@ void MethodList::readChecked(const Node& node, const ReadContext& context, CallR
     calls_.read(node, context, supplied);
     for (int i = 0; i < size(); ++i) {
         const Call& entry = entries()[i];
-        // A template checked on its own cannot resolve the calls that lead outside it.
-        if (entry.resultKind() == result || (context.allowsMissing && !entry.hasTarget())) continue;
+        if (entry.resultKind() == result) continue;
         const Node& place = hasIndex(node.items, i) ? node.items[i] : node;
         place.fail(fmt::format("this list needs methods that answer {}, and {} answers {}", describe(result),
                                entry.methodName(), describe(entry.resultKind())));

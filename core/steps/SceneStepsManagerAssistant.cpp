@@ -3,7 +3,7 @@
 #include "core/idioms/Sounds.h"
 #include "core/race/VehiclesRef.h"
 #include "core/steps/SceneStepsManager.h"
-#include "vehicles/audio/VehicleInitAudio.h"
+#include "vehicles/effects/VehicleInitAudio.h"
 
 namespace QX::Generics {
 
