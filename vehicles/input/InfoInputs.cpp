@@ -18,11 +18,13 @@ using Players = std::vector<InfoInputs::ListOfInputs>;
 float analogValue(const InfoInputs::ButtonKey& button) {
     const float axis = input().axis(button._AxisName);
     if (std::abs(axis) > kDeadZone) return axis;
-    return input().isHeld(button._Keycode) ? 1 : 0;
+    if (input().isHeld(button._Keycode)) return 1;
+    const float touch = CallMethods_Pc::Call_A_Method_Only_Float(button.methodsListMobile);
+    return touch > kDeadZone ? touch : 0;
 }
 
 bool isPressedBy(const FloatMethodList& source) {
-    return !source.empty() && CallMethods_Pc::Call_A_Method_Only_Float(source) > kDeadZone;
+    return CallMethods_Pc::Call_A_Method_Only_Float(source) > kDeadZone;
 }
 
 bool isHeld(const InfoInputs::ButtonKey& button) {

@@ -43,7 +43,7 @@ public:
         /// The side of the axis that counts: 1, -1, or 0 for either.
         int _AxisPositiveOrNegative = 1;
         bool b_GetKeyDown = false;
-        /// The axis with its own sign or, while that is at rest, 1 for the key.
+        /// The axis with its own sign or, while that is at rest, 1 for the key or the push on a touch control.
         float _AxisCurrentValue = 0;
     };
 
