@@ -12,7 +12,8 @@ namespace {
 template <class T>
 std::vector<Ref<T>> findPausable() {
     std::vector<Ref<T>> found = findComponents<T>();
-    std::erase_if(found, [](const Ref<T>& one) { return static_cast<bool>(one->object().template get<IgnorePause>()); });
+    std::erase_if(found,
+                  [](const Ref<T>& one) { return static_cast<bool>(one->object().template get<IgnorePause>()); });
     return found;
 }
 

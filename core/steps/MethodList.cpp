@@ -6,11 +6,16 @@ namespace {
 
 std::string_view describe(CallResult::Kind kind) {
     switch (kind) {
-        case CallResult::Kind::Flag: return "true or false";
-        case CallResult::Kind::Whole: return "a whole number";
-        case CallResult::Kind::Decimal: return "a decimal";
-        case CallResult::Kind::Text: return "a text";
-        case CallResult::Kind::None: break;
+        case CallResult::Kind::Flag:
+            return "true or false";
+        case CallResult::Kind::Whole:
+            return "a whole number";
+        case CallResult::Kind::Decimal:
+            return "a decimal";
+        case CallResult::Kind::Text:
+            return "a text";
+        case CallResult::Kind::None:
+            break;
     }
     return "nothing";
 }

@@ -13,9 +13,6 @@ public:
 
 private:
     void onFirstRun() override;
-    void clickSelected() const;
-
-    std::int64_t lastClickFrame_ = -1;
 };
 
 }  // namespace QX::Generics
