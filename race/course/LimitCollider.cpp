@@ -89,7 +89,7 @@ REGISTER(LimitCollider) {
 }
 
 REGISTER(LimitFence) {
-    FIELDS(color, reach);
+    FIELDS(limit, color, reach);
 }
 
 void LimitCollider::onCreate() {
@@ -109,7 +109,7 @@ ColliderShape LimitCollider::shape() const {
 
 void LimitFence::draw(DrawList& list) {
     const Vec3 eye = list.view().position;
-    for (const Wall& wall : object().get<LimitCollider>()->walls()) {
+    for (const Wall& wall : limit->walls()) {
         if (glm::distance(raised(wall.from, eye.y), eye) < reach + kCell) drawColumn(list, wall);
     }
 }

@@ -30,9 +30,10 @@ private:
     std::shared_ptr<const TriangleMesh> mesh_;
 };
 
-/// Shows the boundary beside it as a field of tiles that light up around whoever comes near.
+/// Shows a boundary as a field of tiles that light up around whoever comes near.
 class LimitFence : public Drawable {
 public:
+    Ref<LimitCollider> limit;
     Color color;
     /// Metres from which it can be seen.
     float reach = 150;
