@@ -3,7 +3,6 @@
 #include "race/grid/StartLine.h"
 #include "race/hud/HudSlots.h"
 #include "race/pilot/VehiclePathFollow.h"
-#include "vehicles/base/VehicleInfo.h"
 #include "vehicles/base/VehiclePrefabInit.h"
 #include "vehicles/booster/VehicleBooster.h"
 
@@ -16,7 +15,6 @@ REGISTER(RacerSetup) {
 bool RacerSetup::takeGridSlot() {
     if (!StartLine::instance) return true;
     StartLine::instance->ReturnGridPosition(playerNumber(), vehiclePrefabInit->object());
-    vehicleInfo->b_IsVehicleAvailableToMove = vehicleInfo->b_IsPlayerInputAvailable = false;
     const Ref<VehiclePathFollow> path = object().get<VehiclePathFollow>();
     path->currentOffsetAIPos = path->currentTargetOffsetAIPos = path->offsetAIPos;
     return true;
