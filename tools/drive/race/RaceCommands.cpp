@@ -1,0 +1,65 @@
+// The script lines that start a race and wait for what happens in it.
+
+#include "core/race/VehiclesRef.h"
+#include "race/laps/CheckEndOfTheRace.h"
+#include "tools/common/RaceSetUp.h"
+#include "tools/drive/Script.h"
+
+namespace drive {
+namespace {
+
+using namespace tools;
+
+int takeMode(ScriptLine& line) {
+    static constexpr std::pair<std::string_view, int> kModes[] = {{"arcade", GameMode::kArcade},
+                                                                  {"time-trial", GameMode::kTimeTrial},
+                                                                  {"championship", GameMode::kChampionship},
+                                                                  {"spectator", GameMode::kChosenVehicleCount},
+                                                                  {"solo", GameMode::kSingleVehicle}};
+    for (const auto& [name, mode] : kModes) {
+        if (line.accept(name)) return mode;
+    }
+    throw Failure("there is no such game mode");
+}
+
+void startRace(Driver& driver, ScriptLine& line) {
+    RaceSetUp setUp{.mode = takeMode(line)};
+    const std::string track = line.word();
+    setUp.players = setUp.mode == GameMode::kChosenVehicleCount ? 0 : 1;
+    if (line.accept("difficulty")) setUp.difficulty = line.whole();
+    if (line.accept("players")) setUp.players = line.whole();
+    if (line.accept("aircraft")) setUp.aircraft = line.whole();
+    driver.startIn(track);
+    setUp.choose();
+}
+
+const VehicleInfo& playerOne() {
+    if (!VehiclesRef::instance || VehiclesRef::instance->listVehicles.empty()) throw Failure("nobody is racing");
+    return *VehiclesRef::instance->listVehicles.front();
+}
+
+bool havePlayersFinished() {
+    return CheckEndOfTheRace::instance && CheckEndOfTheRace::instance->bEndRaceOnce;
+}
+
+bool hasCrashed() {
+    return playerOne().b_IsRespawn;
+}
+
+bool isFlying() {
+    return playerOne().isFlying();
+}
+
+template <bool (*condition)()>
+void waitFor(Driver& driver, ScriptLine& line) {
+    if (!driver.runUntil(condition, line.timeLimit())) throw Failure("it did not happen in time");
+}
+
+const Command kRace("race", "MODE TRACK [difficulty N] [players N] [aircraft N]", startRace);
+const Command kUntilRacing("until racing", "[within S]", waitFor<isRaceUnderWay>);
+const Command kUntilFinished("until finished", "[within S]", waitFor<havePlayersFinished>);
+const Command kUntilCrashed("until crashed", "[within S]", waitFor<hasCrashed>);
+const Command kUntilFlying("until flying", "[within S]", waitFor<isFlying>);
+
+}  // namespace
+}  // namespace drive
