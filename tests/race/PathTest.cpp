@@ -1,7 +1,7 @@
+#include "engine/physics/Casts.h"
 #include "race/course/LimitCollider.h"
 #include "race/path/AltPath.h"
 #include "race/path/PathRef.h"
-#include "engine/physics/Casts.h"
 #include "tests/support/WorldTest.h"
 
 using namespace QX::Generics;
@@ -28,7 +28,7 @@ TEST_F(PathTest, MeasuresAlongChordsAndCurvesThroughItsCheckpoints) {
     const Path& path = *build(kSquare).get<Path>();
     EXPECT_EQ(path.checkpointsDistanceFromPathStart, (std::vector<float>{0, 100, 200, 300, 400}));
 
-    const std::pair<float, Vec3> points[] = {{-5, {0, 0, 0}},       {0, {0, 0, 0}},   {150, {50, 0, 112.5F}},
+    const std::pair<float, Vec3> points[] = {{-5, {0, 0, 0}},        {0, {0, 0, 0}},   {150, {50, 0, 112.5F}},
                                              {350, {50, 0, -12.5F}}, {400, {0, 0, 0}}, {900, {0, 0, 0}}};
     for (const auto& [distance, point] : points) {
         EXPECT_LT(glm::distance(path.TargetPositionOnPath(distance), point), 1e-3F) << distance;
@@ -48,10 +48,11 @@ TEST_F(PathTest, TooFewCheckpointsBuildNothing) {
 
 TEST_F(PathTest, ASectionReplacesWhatLiesBetweenItsEnds) {
     build(kSquare);
-    const std::pair<std::string, std::string> cases[] = {{"checkpointStart: /Path/c0, checkpointEnd: /Path/c3", "c0abc3"},
-                                                         {"checkpointStart: /Path/c1, checkpointEnd: /Path/c2", "c0c1abc2c3"},
-                                                         {"checkpointStart: /Path/c1, checkpointEnd: /Path/c0", "c0c1ab"},
-                                                         {"checkpointEnd: /Path/c2", ""}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"checkpointStart: /Path/c0, checkpointEnd: /Path/c3", "c0abc3"},
+        {"checkpointStart: /Path/c1, checkpointEnd: /Path/c2", "c0c1abc2c3"},
+        {"checkpointStart: /Path/c1, checkpointEnd: /Path/c0", "c0c1ab"},
+        {"checkpointEnd: /Path/c2", ""}};
     expectError("checkpointStart is missing");
     for (const auto& [ends, loop] : cases) {
         SceneObject& section =
