@@ -30,7 +30,7 @@ public:
 
     Ref<SceneObject> selected() const { return selected_; }
     Ref<Control> selectedControl() const;
-    /// Empty clears the selection, which then stays clear until the player navigates or a `FocusScope` opens.
+    /// Empty clears the selection. While keys are in use, a control in reach gets it again after a moment.
     void select(Ref<SceneObject> object);
     /// Submits the selected control unless it is covered. Acts once a frame, so that a press which is also bound
     /// elsewhere counts once.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/input/Input.h"
 #include "engine/scene/Clock.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/events/EventSystem.h"
@@ -15,6 +14,8 @@ namespace {
 
 /// A control that is sliding in, or behind a passing wipe, keeps the focus for this long.
 constexpr float kPatienceSeconds = 0.4F;
+/// A selection that was cleared on purpose, as between two pages, stays so for this long.
+constexpr float kClearedSeconds = 1.5F;
 
 bool isShown(Ref<SceneObject> object) {
     return object && object->isActiveInHierarchy();
@@ -75,12 +76,15 @@ void FocusKeeper::replaceLostSelection() {
         secondsOutOfReach_ = 0;
         return;
     }
-    if (wasCleared_ && !input().axisWentDown("Submit")) return;
     const Ref<Control> next = replacement();
     if (!next) return;
     secondsOutOfReach_ += realDeltaTime();
-    const bool isGone = !current || !current->isLive() || !current->interactable;
-    if (isGone || secondsOutOfReach_ > kPatienceSeconds) next->select();
+    if (secondsOutOfReach_ >= patienceWith(current)) next->select();
+}
+
+float FocusKeeper::patienceWith(Ref<Control> current) const {
+    if (wasCleared_) return kClearedSeconds;
+    return current && current->isLive() && current->interactable ? kPatienceSeconds : 0;
 }
 
 }  // namespace engine

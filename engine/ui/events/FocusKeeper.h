@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Control;
 class FocusScope;
 
 /// Keeps the selection on something useful as panels open and close. It works at the end of the frame, so that the
@@ -13,12 +14,12 @@ public:
     void update();
     /// `earlier` gets the selection back, unless something else has it by the end of the frame.
     void handBack(Ref<SceneObject> earlier);
-    /// A selection that was cleared on purpose is not replaced.
     void noteSelection(bool cleared);
 
 private:
     static bool tryOpening(FocusScope& scope);
     void replaceLostSelection();
+    float patienceWith(Ref<Control> current) const;
 
     Ref<SceneObject> handedBack_;
     bool wasCleared_ = false;

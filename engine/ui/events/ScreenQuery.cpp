@@ -19,6 +19,14 @@ bool isReadable(const Text& text) {
     return text.isLive() && !text.text.empty() && text.color.a > 0 && isInSight(text);
 }
 
+bool hides(const Element& cover, const Text& text) {
+    const auto* image = dynamic_cast<const Image*>(&cover);
+    if (!image || !image->isOpaque()) return false;
+    const Bounds2 box = text.screenBounds().grown(-1);
+    return image->contains(box.min) && image->contains(box.max) && groupStateOf(image->object()).alpha >= 1 &&
+           isUnmasked(image->object(), box.centre());
+}
+
 std::vector<Element*> elementsInDrawingOrder() {
     updateLayout();
     std::vector<Element*> elements = LiveList<Element>::all();
@@ -53,9 +61,12 @@ VisibleControl describe(const Element& element) {
 
 std::vector<std::string> visibleTexts() {
     std::vector<std::string> texts;
-    for (const Element* element : elementsInDrawingOrder()) {
-        const auto* text = dynamic_cast<const Text*>(element);
-        if (text && isReadable(*text)) texts.push_back(text->plainText());
+    const std::vector<Element*> elements = elementsInDrawingOrder();
+    for (auto next = elements.begin(); next != elements.end(); ++next) {
+        const auto* text = dynamic_cast<const Text*>(*next);
+        if (!text || !isReadable(*text)) continue;
+        const auto isOver = [text](const Element* later) { return hides(*later, *text); };
+        if (std::none_of(next, elements.end(), isOver)) texts.push_back(text->plainText());
     }
     return texts;
 }

@@ -20,7 +20,8 @@ struct VisibleControl {
     bool selected = false;
 };
 
-/// What the player sees, in drawing order: for tools and tests. Texts come without their tags.
+/// What the player sees, in drawing order: for tools and tests. Texts come without their tags, and those behind an
+/// opaque panel are left out.
 std::vector<std::string> visibleTexts();
 std::vector<VisibleControl> visibleControls();
 

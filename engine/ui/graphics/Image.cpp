@@ -11,7 +11,7 @@ namespace {
 constexpr float kFaintest = 0.05F;
 constexpr float kLipDarkness = 0.34F;
 /// Shadows lean towards blue, which keeps warm colours from turning muddy.
-constexpr Color kShadeTone{0.16F, 0.04F, 0.2F};
+constexpr Color kShadeTone{0.08F, 0.08F, 0.24F};
 constexpr Color kGleam{1, 1, 1, 0.4F};
 constexpr float kGleamWidth = 2;
 
@@ -47,6 +47,10 @@ REGISTER(Image) {
 
 bool Image::blocksByDefault() const {
     return !picture && color.a > kFaintest;
+}
+
+bool Image::isOpaque() const {
+    return !picture && fillAmount >= 1 && color.a >= 1 && fadeTo.value_or(color).a >= 1;
 }
 
 void Image::paint(Painter& painter) {

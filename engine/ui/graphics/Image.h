@@ -36,6 +36,8 @@ public:
 
     void setPicture(Asset<Picture> value) { picture = std::move(value); }
     void setFillAmount(float amount) { fillAmount = clamp01(amount); }
+    /// A whole panel through which nothing shows.
+    bool isOpaque() const;
     void paint(Painter& painter) override;
 
 protected:
