@@ -16,6 +16,7 @@ struct Face {
     static Face through(std::vector<Vec3> points);
     void flip();
     Face transformed(const Mat4& matrix) const;
+    void addTo(Mesh& mesh) const;
 };
 
 using Faces = std::vector<Face>;

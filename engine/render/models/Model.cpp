@@ -22,30 +22,17 @@ private:
     std::vector<std::string>& names_ = service<ModelsLoading>().names;
 };
 
-template <class Index>
-void addFan(std::vector<Index>& indices, std::size_t first, const Face& face) {
-    for (std::size_t i = 2; i < face.points.size(); ++i) {
-        for (const std::size_t corner : {first, first + i - 1, first + i})
-            indices.push_back(static_cast<Index>(corner));
-    }
-}
-
 Mesh meshOf(const Faces& faces) {
     Mesh mesh;
-    for (const Face& face : faces) {
-        addFan(mesh.indices, mesh.vertices.size(), face);
-        for (const Vec3& point : face.points) mesh.vertices.emplace_back(point, face.normal, face.finish);
-    }
+    for (const Face& face : faces) face.addTo(mesh);
     return mesh;
 }
 
 TriangleMesh trianglesOf(const Faces& faces) {
-    TriangleMesh mesh;
-    for (const Face& face : faces) {
-        addFan(mesh.indices, mesh.vertices.size(), face);
-        mesh.vertices.insert(mesh.vertices.end(), face.points.begin(), face.points.end());
-    }
-    return mesh;
+    const Mesh mesh = meshOf(faces);
+    TriangleMesh triangles{{}, {mesh.indices.begin(), mesh.indices.end()}};
+    for (const Vertex& vertex : mesh.vertices) triangles.vertices.push_back(vertex.position);
+    return triangles;
 }
 
 }  // namespace
@@ -70,7 +57,9 @@ void Model::checkPaints(const Paints& chosen) const {
 Faces Model::faces(const Paints& chosen, ModelDetail level) const {
     Paints slots = chosen;
     slots.insert(paints.begin(), paints.end());
-    return facesOf(level == ModelDetail::Far && !far.empty() ? far : parts, slots, level);
+    Faces all = facesOf(level == ModelDetail::Far && !far.empty() ? far : parts, slots, level);
+    for (Face& face : all) face.finish.glow = std::max(face.finish.glow, glow);
+    return all;
 }
 
 const Mesh& Model::mesh(const Paints& chosen, ModelDetail level) {
@@ -95,7 +84,7 @@ Bounds Model::bounds() {
 }
 
 REGISTER(Model) {
-    FIELDS(paints, parts, far, solid);
+    FIELDS(paints, parts, far, solid, glow);
 }
 
 }  // namespace engine

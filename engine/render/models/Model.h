@@ -18,6 +18,8 @@ public:
     std::vector<ModelPart> far;
     /// What a collider is made of; by default the far version.
     std::vector<ModelPart> solid;
+    /// The least glow of any face. A little keeps an aircraft or a target easy to see at night.
+    float glow = 0;
 
     static std::shared_ptr<Model> load(const std::string& name);
     /// Throws `DataError` when `chosen` names a slot that the model lacks.

@@ -14,9 +14,12 @@ constexpr float kDeepestCut = 900;
 /// Valley sides are pushed back by up to this much, in bays of about this width, so that they look weathered.
 constexpr float kBayDepth = 55;
 constexpr float kBayWidth = 150;
+/// Their floors dip by up to this much, but not into the sea.
+constexpr float kDipDepth = 16;
+constexpr float kLowestDip = 8;
 /// Rise over run.
 constexpr float kGlideSlope = 0.05F;
-constexpr float kApproachSideSlope = 0.6F;
+constexpr float kApproachSideSlope = 0.75F;
 
 Vec2 plan(Vec3 point) {
     return {point.x, point.z};
@@ -35,6 +38,14 @@ std::vector<Vec3> smoothed(const std::vector<Vec3>& points, bool closed) {
     return line;
 }
 
+/// The height of a valley `outside` metres beyond the edge of its floor, or `height` if that is lower already.
+float inValley(float height, Vec2 point, float floor, float outside, float steepness) {
+    if (height <= floor - kDipDepth + std::max(outside - kBayDepth, 0.F) * steepness) return height;
+    const float bay = kBayDepth * clamp01(0.5F + 0.7F * noiseAt(point / kBayWidth, 0));
+    const float dip = std::clamp(floor - kLowestDip, 0.F, kDipDepth) * clamp01(0.5F + noiseAt(point / kBayWidth, 1));
+    return std::min(height, floor - dip + std::max(outside - bay, 0.F) * steepness);
+}
+
 void carvePiece(HeightGrid& grid, const Course& course, Vec3 from, Vec3 to) {
     const float steepness = std::tan(glm::radians(course.slope));
     // A triangle reaches a cell beyond its corner.
@@ -46,9 +57,7 @@ void carvePiece(HeightGrid& grid, const Course& course, Vec3 from, Vec3 to) {
         const float outside = glm::distance(point, plan(nearest)) - halfWidth;
         const float floor = nearest.y - course.clearance;
         if (outside <= 0) ceiling = std::min(ceiling, floor + course.clearance / 2);
-        if (height <= floor + std::max(outside - kBayDepth, 0.F) * steepness) return;
-        const float bay = kBayDepth * clamp01(0.5F + noiseAt(point / kBayWidth, 0));
-        height = std::min(height, floor + std::max(outside - bay, 0.F) * steepness);
+        height = inValley(height, point, floor, outside, steepness);
     };
     grid.reshape(plan(glm::min(from, to)) - reach, plan(glm::max(from, to)) + reach, carve);
 }
@@ -65,7 +74,7 @@ void Course::carve(HeightGrid& grid, Vec3 origin) const {
     for (std::size_t i = 1; i < line.size(); ++i) carvePiece(grid, *this, line[i - 1], line[i]);
 }
 
-/// `change` is told how far outside the rectangle a corner lies, across and along, and the flat's height.
+/// `change` is told where a corner is, how far outside the rectangle, across and along, and the flat's height.
 template <class Change>
 void Flat::reshapeAround(HeightGrid& grid, Vec3 origin, float reach, Change change) const {
     const Vec3 centre = object ? object->position() - origin : at;
@@ -74,23 +83,23 @@ void Flat::reshapeAround(HeightGrid& grid, Vec3 origin, float reach, Change chan
     const float radius = glm::length(half) + reach;
     grid.reshape(plan(centre) - radius, plan(centre) + radius, [&](Vec2 point, float& height, float& ceiling) {
         const Vec2 offset = plan(toFlat * (Vec3(point.x, centre.y, point.y) - centre));
-        change(glm::max(glm::abs(offset) - half, 0.F), centre.y, height, ceiling);
+        change(point, glm::max(glm::abs(offset) - half, 0.F), centre.y, height, ceiling);
     });
 }
 
 void Flat::clearApproaches(HeightGrid& grid, Vec3 origin) const {
     if (approach <= 0) return;
-    const auto clear = [&](Vec2 outside, float level, float& height, float& ceiling) {
+    const auto clear = [&](Vec2 point, Vec2 outside, float level, float& height, float& ceiling) {
         const float astray = glm::length(Vec2(outside.x, std::max(outside.y - approach, 0.F)));
-        const float limit = level + outside.y * kGlideSlope + astray * kApproachSideSlope;
-        height = std::min(height, limit);
-        ceiling = std::min(ceiling, limit + astray);
+        const float floor = level + outside.y * kGlideSlope;
+        height = inValley(height, point, floor, astray, kApproachSideSlope);
+        ceiling = std::min(ceiling, floor + astray * 2);
     };
     reshapeAround(grid, origin, approach + kDeepestCut / kApproachSideSlope, clear);
 }
 
 void Flat::level(HeightGrid& grid, Vec3 origin) const {
-    reshapeAround(grid, origin, blend, [&](Vec2 outside, float level, float& height, float& ceiling) {
+    reshapeAround(grid, origin, blend, [&](Vec2, Vec2 outside, float level, float& height, float& ceiling) {
         height = lerp(level, height, smoothStep(clamp01(glm::length(outside) / std::max(blend, 1.F))));
         if (outside == Vec2(0)) ceiling = std::numeric_limits<float>::lowest();
     });

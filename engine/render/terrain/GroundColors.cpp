@@ -7,6 +7,11 @@ namespace engine {
 namespace {
 
 constexpr float kWanderCells = 11;
+constexpr float kShoreHeight = 12;
+/// Hollows see less of the sky than crests do, which brings out the land's form.
+constexpr float kBulgeLight = 0.7F;
+constexpr float kDarkestHollow = 0.14F;
+constexpr float kBrightestCrest = 0.08F;
 /// The share of fields that are split in two, and that are left as they are.
 constexpr float kSplitFields = 0.6F;
 constexpr float kFallowFields = 0.2F;
@@ -41,13 +46,15 @@ Color HeightGradient::at(float height) const {
     return lerp(below->second, above->second, inverseLerp(below->first, above->first, height));
 }
 
-Color GroundColors::at(Vec2 cell, float height, Vec3 normal) const {
-    Color color = land.at(height * (1 + wander * fractalNoiseAt(cell / kWanderCells, 0, 2)));
-    color = withField(color, fields, cell, height);
-    const float slope = glm::degrees(std::acos(clamp01(normal.y)));
-    if (!cliffs.isEmpty()) color = lerp(color, cliffs.at(height), inverseLerp(cliffSlopes.x, cliffSlopes.y, slope));
-    const float shade = 1 + mottle * (2 * speckleAt(glm::ivec2(cell * 4.F), 0) - 1);
-    const Vec3 shaded = glm::min(color.rgb() * shade, 1.F);
+Color GroundColors::at(const GroundPlace& place, float height) const {
+    const float drift = wander * fractalNoiseAt(place.cell / kWanderCells, 0, 2);
+    Color color = land.at(height + std::max(height - kShoreHeight, 0.F) * drift);
+    color = withField(color, fields, place.cell, height);
+    if (!cliffs.isEmpty()) color = lerp(color, cliffs.at(height), inverseLerp(cliffSlopes.x, cliffSlopes.y, place.slope));
+
+    const float speckle = mottle * (2 * speckleAt(glm::ivec2(place.cell * 4.F), 0) - 1);
+    const float openness = std::clamp(place.bulge * kBulgeLight, -kDarkestHollow, kBrightestCrest);
+    const Vec3 shaded = glm::min(color.rgb() * (1 + speckle + openness), 1.F);
     return {shaded.r, shaded.g, shaded.b};
 }
 
@@ -56,7 +63,7 @@ REGISTER(Patchwork) {
 }
 
 REGISTER(GroundColors) {
-    FIELDS(land, cliffs, cliffSlopes, fields, wander, mottle);
+    FIELDS(land, cliffs, cliffSlopes, fields, contours, wander, mottle);
 }
 
 }  // namespace engine

@@ -26,6 +26,16 @@ struct Patchwork {
     Vec2 heights{0, 1000};
 };
 
+/// What a facet's colour depends on, besides its height.
+struct GroundPlace {
+    /// Where on the grid it lies.
+    Vec2 cell;
+    /// Degrees.
+    float slope = 0;
+    /// Above 0 on a crest, below 0 in a hollow.
+    float bulge = 0;
+};
+
 /// How a terrain is coloured.
 struct GroundColors {
     HeightGradient land;
@@ -33,13 +43,14 @@ struct GroundColors {
     HeightGradient cliffs;
     Vec2 cliffSlopes{30, 42};
     Patchwork fields;
-    /// By how much the heights of `land` wander from place to place, as a share.
+    /// Facets are cut at these heights, lowest first, so that a beach or a seam of rock has a clean edge.
+    std::vector<float> contours;
+    /// By how much the heights of `land` wander from place to place, as a share. Shores keep still.
     float wander = 0.3F;
     /// Lightens or darkens each facet by up to this share.
     float mottle = 0.03F;
 
-    /// `cell` is where on the grid the facet lies.
-    Color at(Vec2 cell, float height, Vec3 normal) const;
+    Color at(const GroundPlace& place, float height) const;
 };
 
 }  // namespace engine

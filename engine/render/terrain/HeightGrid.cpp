@@ -15,12 +15,28 @@ HeightGrid::HeightGrid(const Relief& relief, int seed, int cells, float cellSize
 }
 
 glm::ivec2 HeightGrid::folded(glm::ivec2 corner) const {
+    if (std::min(corner.x, corner.y) >= 0 && std::max(corner.x, corner.y) <= cells()) return corner;
     return cells() - glm::abs(glm::abs(corner) % (2 * cells()) - cells());
 }
 
 Vec3 HeightGrid::vertex(glm::ivec2 corner) const {
     const Vec2 point = pointOf(corner);
     return {point.x, field_->heights[indexOf(folded(corner))], point.y};
+}
+
+Vec4 HeightGrid::heightsAround(glm::ivec2 corner, int reach) const {
+    const auto height = [&](int x, int z) { return vertex(corner + glm::ivec2(x, z)).y; };
+    return {height(-reach, 0), height(0, -reach), height(reach, 0), height(0, reach)};
+}
+
+Vec3 HeightGrid::cornerNormal(glm::ivec2 corner, int reach) const {
+    const Vec4 around = heightsAround(corner, reach);
+    return glm::normalize(Vec3(around[0] - around[2], 2 * static_cast<float>(reach) * cellSize(), around[1] - around[3]));
+}
+
+float HeightGrid::bulgeAt(glm::ivec2 corner, int reach) const {
+    const float mean = glm::dot(heightsAround(corner, reach), Vec4(0.25F));
+    return (vertex(corner).y - mean) / (static_cast<float>(reach) * cellSize());
 }
 
 float HeightGrid::heightAt(Vec2 point) const {

@@ -20,6 +20,9 @@ public:
     /// Beyond its edges the land goes on as its mirror image, so that the horizon is never bare.
     glm::ivec2 folded(glm::ivec2 corner) const;
     Vec3 vertex(glm::ivec2 corner) const;
+    /// These two look `reach` cells to each side. A bulge is the corner's rise over the ground there, per metre.
+    Vec3 cornerNormal(glm::ivec2 corner, int reach) const;
+    float bulgeAt(glm::ivec2 corner, int reach) const;
 
     /// On the very triangles that the collider has.
     float heightAt(Vec2 point) const;
@@ -40,6 +43,8 @@ public:
     }
 
 private:
+    /// The heights at low x, low z, high x and high z.
+    Vec4 heightsAround(glm::ivec2 corner, int reach) const;
     glm::ivec2 cellOf(Vec2 point) const { return glm::floor((point + halfSize()) / cellSize()); }
     int indexOf(glm::ivec2 corner) const { return corner.y * field_->columns + corner.x; }
 

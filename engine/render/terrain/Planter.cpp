@@ -13,6 +13,7 @@ constexpr int kTriesEach = 24;
 constexpr int kExtraTries = 3000;
 /// The side of the squares in which taken ground is counted.
 constexpr float kLot = 12;
+constexpr float kSmallestShare = 0.55F;
 
 /// True when `test(point)` holds all over the box's plan, at points no more than `spacing` apart.
 template <class Test>
@@ -35,8 +36,9 @@ Instance varied(const Scatter& scatter, Vec3 position, Random& random) {
     const float heading = scatter.plots > 0 ? 90.F * static_cast<float>(random.range(0, 4)) : random.range(0.F, 360.F);
     Vec3 scale(scatter.object ? 1 : random.range(scatter.scale.x, scatter.scale.y));
     scale.y *= random.range(scatter.stretch.x, scatter.stretch.y);
+    position.y += random.range(scatter.lift.x, scatter.lift.y);
     const float shade = 1 - scatter.mottle * random.value();
-    return {position, angleAxis(heading, kUp), scale, Color{1 - scatter.mottle * random.value(), shade, shade}};
+    return {position, angleAxis(heading, kUp), scale, Color{shade * (1 - scatter.mottle * random.value() / 2), shade, shade}};
 }
 
 Bounds placed(const Bounds& box, const Instance& instance) {
@@ -55,10 +57,9 @@ std::vector<Instance> Planter::plant(const Scatter& scatter) {
          --tries) {
         const Vec2 point = pickPoint(scatter, random);
         if (!suits(scatter, point)) continue;
-        const Instance instance = varied(scatter, {point.x, std::max(grid_.heightAt(point), 0.F), point.y}, random);
-        const Bounds room = placed(box, instance);
-        if (!hasRoom(room)) continue;
-        if (scatter.isPhysical()) occupy(room);
+        Instance instance = varied(scatter, {point.x, std::max(grid_.heightAt(point), 0.F), point.y}, random);
+        if (!fit(instance, box, scatter)) continue;
+        if (scatter.isPhysical()) occupy(placed(box, instance));
         instances.push_back(instance);
     }
     return instances;
@@ -66,7 +67,11 @@ std::vector<Instance> Planter::plant(const Scatter& scatter) {
 
 Vec2 Planter::pickPoint(const Scatter& scatter, Random& random) const {
     const float reach = scatter.radius.value_or(grid_.halfSize());
-    const Vec2 point = scatter.around + Vec2{random.range(-reach, reach), random.range(-reach, reach)};
+    Vec2 point = scatter.around + Vec2{random.range(-reach, reach), random.range(-reach, reach)};
+    if (scatter.rows > 0) {
+        float& across = point[random.range(0, 2)];
+        across = std::round(across / scatter.rows) * scatter.rows;
+    }
     return scatter.plots > 0 ? glm::round(point / scatter.plots) * scatter.plots : point;
 }
 
@@ -79,10 +84,16 @@ bool Planter::suits(const Scatter& scatter, Vec2 point) const {
     return height < 0 || grid_.normalAt(point).y >= std::cos(glm::radians(scatter.maxSlope));
 }
 
-bool Planter::hasRoom(const Bounds& box) const {
-    return holdsUnder(box, grid_.cellSize(), [&](Vec2 point) {
-        return box.max.y <= grid_.ceilingAt(point) && !occupied_.contains(lotAt(point));
+bool Planter::fit(Instance& instance, const Bounds& box, const Scatter& scatter) const {
+    const Bounds room = placed(box, instance);
+    float top = room.max.y;
+    const bool isFree = holdsUnder(room, grid_.cellSize(), [&](Vec2 point) {
+        top = std::min(top, grid_.ceilingAt(point));
+        return !occupied_.contains(lotAt(point));
     });
+    const float share = inverseLerp(instance.position.y, room.max.y, top);
+    instance.scale *= share;
+    return isFree && share >= (scatter.isPhysical() ? 1 : kSmallestShare);
 }
 
 void Planter::occupy(const Bounds& box) {

@@ -21,7 +21,8 @@ public:
 private:
     Vec2 pickPoint(const Scatter& scatter, Random& random) const;
     bool suits(const Scatter& scatter, Vec2 point) const;
-    bool hasRoom(const Bounds& box) const;
+    /// Shrinks scenery that nothing can hit, if that makes it fit.
+    bool fit(Instance& instance, const Bounds& box, const Scatter& scatter) const;
     void occupy(const Bounds& box);
 
     const HeightGrid& grid_;

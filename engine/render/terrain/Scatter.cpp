@@ -12,8 +12,8 @@ void Scatter::read(const Node& node, const ReadContext& context) {
 }
 
 REGISTER(Scatter) {
-    FIELDS(model, paints, object, solid, count, around, radius, heights, maxSlope, clumps, cover, plots);
-    FIELDS(scale, stretch, mottle, near, range);
+    FIELDS(model, paints, object, solid, count, around, radius, heights, maxSlope, clumps, cover, plots, rows);
+    FIELDS(lift, scale, stretch, mottle, near, range);
 }
 
 }  // namespace engine

@@ -30,6 +30,10 @@ struct Scatter {
     float cover = 0.4F;
     /// Lines it up on a square grid of this spacing, one to a plot whatever its kind.
     float plots = 0;
+    /// Puts it along the lines of a square grid of this spacing, as hedges between fields.
+    float rows = 0;
+    /// How far above the ground it hangs.
+    Vec2 lift;
 
     Vec2 scale{0.8F, 1.3F};
     /// Multiplies its height alone.
@@ -37,7 +41,7 @@ struct Scatter {
     /// Each is darkened by up to this share.
     float mottle = 0.15F;
     /// On medium quality the far version takes over at `near`, and the last ones have gone at `range`.
-    float near = 350;
+    float near = 520;
     float range = 2200;
 
     void read(const Node& node, const ReadContext& context);
