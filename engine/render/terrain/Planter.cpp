@@ -32,6 +32,13 @@ std::pair<int, int> lotAt(Vec2 point) {
     return {static_cast<int>(std::floor(point.x / kLot)), static_cast<int>(std::floor(point.y / kLot))};
 }
 
+bool isCrowded(Vec2 point, const std::vector<Instance>& others, float apart) {
+    const auto isClose = [&](const Instance& other) {
+        return glm::distance(point, {other.position.x, other.position.z}) < apart;
+    };
+    return apart > 0 && std::ranges::any_of(others, isClose);
+}
+
 Instance varied(const Scatter& scatter, Vec3 position, Random& random) {
     const float heading = scatter.plots > 0 ? 90.F * static_cast<float>(random.range(0, 4)) : random.range(0.F, 360.F);
     Vec3 scale(scatter.object ? 1 : random.range(scatter.scale.x, scatter.scale.y));
@@ -56,7 +63,7 @@ std::vector<Instance> Planter::plant(const Scatter& scatter) {
     for (int tries = scatter.count * kTriesEach + kExtraTries; tries > 0 && countOf(instances) < scatter.count;
          --tries) {
         const Vec2 point = pickPoint(scatter, random);
-        if (!suits(scatter, point)) continue;
+        if (!suits(scatter, point) || isCrowded(point, instances, scatter.apart)) continue;
         Instance instance = varied(scatter, {point.x, std::max(grid_.heightAt(point), 0.F), point.y}, random);
         if (!fit(instance, box, scatter)) continue;
         if (scatter.isPhysical()) occupy(placed(box, instance));

@@ -12,7 +12,7 @@ void Scatter::read(const Node& node, const ReadContext& context) {
 }
 
 REGISTER(Scatter) {
-    FIELDS(model, paints, object, solid, count, around, radius, heights, maxSlope, clumps, cover, plots, rows);
+    FIELDS(model, paints, object, solid, count, around, radius, heights, maxSlope, clumps, cover, apart, plots, rows);
     FIELDS(lift, scale, stretch, mottle, near, range);
 }
 

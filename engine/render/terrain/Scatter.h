@@ -28,6 +28,8 @@ struct Scatter {
     /// Gathers it in patches of this width, which take up about `cover` of the land. Equal widths share their patches.
     float clumps = 0;
     float cover = 0.4F;
+    /// The least distance between two of them; for a few landmarks only.
+    float apart = 0;
     /// Lines it up on a square grid of this spacing, one to a plot whatever its kind.
     float plots = 0;
     /// Puts it along the lines of a square grid of this spacing, as hedges between fields.

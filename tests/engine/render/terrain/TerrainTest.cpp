@@ -26,7 +26,8 @@ TEST_F(TerrainTest, HeightQueryColliderAndGroundedObjectsAgree) {
 - name: Land
   position: [500, 40, -200]
   Terrain: {recipe: {base: 300, noise: [{width: 200, height: 100}], size: 3000}}
-  TerrainCollider: {})");
+  TerrainCollider: {}
+  SceneryCollider: {})");
     frames(2);
     EXPECT_NEAR(at("Hut").position().y, groundHeightAt(1311, -777) + 2, 0.01);
     Random random(1);
