@@ -56,7 +56,8 @@ Face Face::transformed(const Mat4& matrix) const {
 void Face::addTo(Mesh& mesh) const {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const Vec3& point : points) mesh.vertices.emplace_back(point, normal, finish);
-    for (std::uint32_t i = 2; i < points.size(); ++i) mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < points.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
 }
 
 Face cut(const Face& face, std::span<const HalfSpace> region, Faces& outside) {

@@ -14,6 +14,8 @@ constexpr float kHiddenDepth = -3;
 constexpr int kCornersAcross = kChunkCells + 1;
 /// How many cells away the ground is looked at, to tell a hollow from a crest.
 constexpr int kSurroundings = 4;
+/// Coarser chunks are too deep in the haze to be worth the triangles that contours cost.
+constexpr int kCoarsestSliced = 4;
 
 /// Slides a corner on an edge to one that the neighbour has too. These directions turn no triangle over.
 Corner stitched(Corner corner, const ChunkKey& key) {
@@ -53,7 +55,8 @@ public:
 
         face_.normal = glm::normalize(area);
         const auto crosses = [&](float contour) { return heights.x < contour && contour < heights.y; };
-        if (std::ranges::any_of(colors_.contours, crosses)) return addSliced(placeOf(corners));
+        const bool isSliced = key_.stride <= kCoarsestSliced && std::ranges::any_of(colors_.contours, crosses);
+        if (isSliced) return addSliced(placeOf(corners));
         addWhole(corners, {colors_.at(placeOf(corners), meanHeight(face_))});
     }
 

@@ -50,7 +50,8 @@ Color GroundColors::at(const GroundPlace& place, float height) const {
     const float drift = wander * fractalNoiseAt(place.cell / kWanderCells, 0, 2);
     Color color = land.at(height + std::max(height - kShoreHeight, 0.F) * drift);
     color = withField(color, fields, place.cell, height);
-    if (!cliffs.isEmpty()) color = lerp(color, cliffs.at(height), inverseLerp(cliffSlopes.x, cliffSlopes.y, place.slope));
+    if (!cliffs.isEmpty())
+        color = lerp(color, cliffs.at(height), inverseLerp(cliffSlopes.x, cliffSlopes.y, place.slope));
 
     const float speckle = mottle * (2 * speckleAt(glm::ivec2(place.cell * 4.F), 0) - 1);
     const float openness = std::clamp(place.bulge * kBulgeLight, -kDarkestHollow, kBrightestCrest);

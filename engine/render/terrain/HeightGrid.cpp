@@ -31,7 +31,8 @@ Vec4 HeightGrid::heightsAround(glm::ivec2 corner, int reach) const {
 
 Vec3 HeightGrid::cornerNormal(glm::ivec2 corner, int reach) const {
     const Vec4 around = heightsAround(corner, reach);
-    return glm::normalize(Vec3(around[0] - around[2], 2 * static_cast<float>(reach) * cellSize(), around[1] - around[3]));
+    return glm::normalize(
+        Vec3(around[0] - around[2], 2 * static_cast<float>(reach) * cellSize(), around[1] - around[3]));
 }
 
 float HeightGrid::bulgeAt(glm::ivec2 corner, int reach) const {

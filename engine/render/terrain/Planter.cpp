@@ -45,7 +45,8 @@ Instance varied(const Scatter& scatter, Vec3 position, Random& random) {
     scale.y *= random.range(scatter.stretch.x, scatter.stretch.y);
     position.y += random.range(scatter.lift.x, scatter.lift.y);
     const float shade = 1 - scatter.mottle * random.value();
-    return {position, angleAxis(heading, kUp), scale, Color{shade * (1 - scatter.mottle * random.value() / 2), shade, shade}};
+    return {position, angleAxis(heading, kUp), scale,
+            Color{shade * (1 - scatter.mottle * random.value() / 2), shade, shade}};
 }
 
 Bounds placed(const Bounds& box, const Instance& instance) {

@@ -37,16 +37,8 @@ void TerrainCollider::checkData() const {
 }
 
 ColliderShape SceneryCollider::shape() const {
-    return {.kind = ColliderShape::Kind::Mesh, .mesh = mesh_};
-}
-
-void SceneryCollider::onEnable() {
-    if (!mesh_) mesh_ = std::make_shared<TriangleMesh>(solidScenery(*object().get<Terrain>()));
-    if (mesh_->indices.empty()) {
-        destroyComponent();
-    } else {
-        Collider::onEnable();
-    }
+    const auto mesh = std::make_shared<TriangleMesh>(solidScenery(*object().get<Terrain>()));
+    return {.kind = ColliderShape::Kind::Mesh, .mesh = mesh};
 }
 
 REGISTER(TerrainCollider) {

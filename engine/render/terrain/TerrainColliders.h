@@ -15,12 +15,6 @@ public:
 class SceneryCollider : public TerrainCollider {
 public:
     ColliderShape shape() const override;
-
-protected:
-    void onEnable() override;
-
-private:
-    std::shared_ptr<const TriangleMesh> mesh_;
 };
 
 }  // namespace engine
