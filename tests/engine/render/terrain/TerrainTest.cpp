@@ -100,4 +100,17 @@ TEST(ChunkMeshTest, NeighboursOfDifferentDetailLeaveNoCrack) {
     EXPECT_FLOAT_EQ(openLength, 12 * kChunkCells * 10) << "only the outline of the cross may be open";
 }
 
+TEST(ChunkMeshTest, ContoursCutTheLandCleanlyAndLoseNoneOfIt) {
+    const HeightGrid grid({.base = 500, .noise = {{.width = 90}}}, 1, kChunkCells, 10);
+    const Mesh mesh = makeChunkMesh(grid, {.contours = {490, 500}}, {});
+    float area = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t n) { return mesh.vertices[mesh.indices[i + n]].position; };
+        area += glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y / 2;
+        const auto [low, high] = std::minmax({corner(0).y, corner(1).y, corner(2).y});
+        for (const float contour : {490.F, 500.F}) ASSERT_FALSE(low < contour - 0.01F && high > contour + 0.01F);
+    }
+    EXPECT_NEAR(area, 320 * 320, 5);
+}
+
 }  // namespace
