@@ -48,7 +48,11 @@ TEST_F(AdsTest, EachKindPassesOnlyItsOwnGate) {
         {CanShowInterstitial, [] { Ads::ShowInterstitial(OnGamePlay, false); }, "Ads/Screen/View"},
         {CanShowRewarded, [] { Ads::ShowRewardedVideo({}); }, "Ads/Screen/View"},
         {CanShowAppOpen, [] { Ads::ShowAppOpen(OnGamePlay); }, "Ads/Screen/View"},
-        {CanShowRewardedInterstitial, [] { if (Ads::IsRewardedInterstitialAvailable()) Ads::ShowRewardedInterstitial({}, {}); }, "Ads/Screen/View"},
+        {CanShowRewardedInterstitial,
+         [] {
+             if (Ads::IsRewardedInterstitialAvailable()) Ads::ShowRewardedInterstitial({}, {});
+         },
+         "Ads/Screen/View"},
     };
     for (const Kind& kind : kinds) {
         restart();
@@ -61,7 +65,8 @@ TEST_F(AdsTest, EachKindPassesOnlyItsOwnGate) {
             run(0.5F);
             return at(kind.view).isActive();
         };
-        EXPECT_FALSE(shows(false, false, true) || shows(true, true, true) || shows(true, false, false)) << nameOf(kind.flag);
+        EXPECT_FALSE(shows(false, false, true) || shows(true, true, true) || shows(true, false, false))
+            << nameOf(kind.flag);
         EXPECT_TRUE(shows(true, false, true)) << nameOf(kind.flag);
     }
 }

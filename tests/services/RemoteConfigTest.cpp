@@ -20,7 +20,8 @@ protected:
             });
         };
         const std::string other = R"({"RateUsTimer": 1})";
-        answer("/good", 200, R"({"RateUsTimer": 77, "OnMode": true, "CanShowBanner": "yes", "CanShowUpdatePanel": true})");
+        answer("/good", 200,
+               R"({"RateUsTimer": 77, "OnMode": true, "CanShowBanner": "yes", "CanShowUpdatePanel": true})");
         answer("/slow", 200, other, 600);
         answer("/failing", 500, other);
         answer("/throttled", 429, other);
@@ -90,7 +91,8 @@ TEST_F(ServicesTest, TheShippedFileHasEveryKeyWithItsShippedValue) {
     restart();
     build("[{use: services/remote_config}]");
     for (const RemoteConfigVariable& variable : fetched) {
-        EXPECT_EQ(RemoteConfigManager::Instance->GetRemoteConfigIntegerValue(variable.placeholderName), variable.integerValue);
+        EXPECT_EQ(RemoteConfigManager::Instance->GetRemoteConfigIntegerValue(variable.placeholderName),
+                  variable.integerValue);
         EXPECT_EQ(remoteFlag(variable.placeholderName), variable.boolValue);
     }
 }

@@ -15,9 +15,13 @@ protected:
         run(1);
     }
 
-    static void set(AD_Placeholders key, int value) { RemoteConfigManager::Instance->SetCustomBoolPlaceholder({key, value}); }
+    static void set(AD_Placeholders key, int value) {
+        RemoteConfigManager::Instance->SetCustomBoolPlaceholder({key, value});
+    }
     static HouseAdScreen& adScreen() { return the<HouseAdScreen>(); }
 
     /// Whether a line of the event file contains `text`.
-    bool recorded(const std::string& text) const { return userFolder.read("events.jsonl").find(text) != std::string::npos; }
+    bool recorded(const std::string& text) const {
+        return userFolder.read("events.jsonl").find(text) != std::string::npos;
+    }
 };

@@ -21,7 +21,7 @@ protected:
 
     static void press(Key key) {
         for (const bool down : {true, false}) {
-            input().setVirtualKey(key, down);
+            input().post(KeyEvent{key, down});
             frames(5);
         }
     }
@@ -92,7 +92,8 @@ TEST_F(ShellTest, PanelsKeepClearOfTheBannerOnlyWhenOnline) {
         restart();
         device().isOnline = online;
         launch();
-        SceneObject& panel = build("[{use: ui/canvas, children: [{Widget: {}, AdSafeArea: {ConformX: false}}]}]").child(0);
+        SceneObject& panel =
+            build("[{use: ui/canvas, children: [{Widget: {}, AdSafeArea: {ConformX: false}}]}]").child(0);
         frames();
         EXPECT_NEAR(panel.get<Widget>()->height(), height, 0.1);
         EXPECT_NEAR(panel.get<Widget>()->width(), 1280, 0.1);

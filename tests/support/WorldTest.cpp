@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/base/Paths.h"
+#include "engine/platform/Background.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/storage/Files.h"
 
@@ -69,7 +70,10 @@ SceneObject& WorldTest::at(const std::string& path) {
 }
 
 void WorldTest::frames(int count) {
-    for (int frame = 0; frame < count; ++frame) world().runFrame(kFrame);
+    for (int frame = 0; frame < count; ++frame) {
+        world().runFrame(kFrame);
+        service<Background>().wait();
+    }
 }
 
 void WorldTest::run(float realSeconds) {
