@@ -26,6 +26,8 @@ refuses 'too many words' play 'wait 1 2'
 refuses 'no key is called' play 'key Left'
 refuses 'cannot read' play 'include nowhere.play'
 
+# The game's own templates have a test to themselves.
+find "$assets/templates" -mindepth 1 -maxdepth 1 ! -name ui -exec rm -r {} +
 printf -- '- name: Fine\n- name: Wrong\n  NoSuchComponent: {}\n' >"$assets/scenes/Wrong.yaml"
 refuses 'Wrong.yaml:3: .*NoSuchComponent' "$programs/calmvex-drive" --assets "$assets" --check-data
 refuses 'Wrong.yaml:3: ' play 'scene Wrong'
