@@ -24,12 +24,14 @@ out vec2 patternAt;
 vec4 light(vec4 base, vec3 facing, vec3 ray, float distance) {
     float glow = min(finish.x + surface.x, 1.0);
     float gloss = min(finish.y + surface.y, 1.0);
-    float sun = dot(facing, toSun);
+    float sun = dot(facing, toLight);
     // Faces in the shade still differ a little by how far they are turned away, which keeps their form.
     vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) * (1.0 + 0.14 * min(sun, 0.0));
-    vec3 lit = base.rgb * (ambient + sunLight * 0.58 * smoothstep(-0.25, 1.05, sun));
-
+    float direct = clamp(sun * 0.9 + 0.1, 0.0, 1.0);
     float edge = 1.0 - abs(dot(facing, ray));
+    // A little light from the viewer keeps an aircraft readable against the sun.
+    vec3 lit = base.rgb * (ambient + sunLight * 0.58 * direct + 0.13 * (1.0 - edge) * (1.0 - direct));
+
     float gleam = max(dot(reflect(ray, facing), toSun), 0.0);
     gleam *= gleam;
     gleam *= gleam;

@@ -7,6 +7,7 @@ uniform vec3 middle;
 uniform vec3 horizon;
 uniform vec4 halo;
 uniform vec3 toSun;
+uniform vec3 toLight;
 uniform vec3 sunLight;
 uniform vec3 skyLight;
 uniform vec3 groundLight;

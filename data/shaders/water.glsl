@@ -55,13 +55,13 @@ void main() {
     float open = clamp(depth, 0.0, 1.0);
     vec3 color = mix(shallow, deep, open * (2.0 - open));
 #ifdef LIVELY
-    float ripple = swell.r + texture(waves, place.yx / 210.0 - time * vec2(0.011, 0.006)).r - 0.5;
-    float crest = clamp((ripple - 0.26) * 9.0, 0.0, 1.0);
-    color += (shallow * (ripple * 0.1 + swell.g * 0.1) + foam * crest * 0.1) * shine.x;
+    float ripple = swell.r * 0.8 + (texture(waves, place.yx / 130.0 - time * vec2(0.014, 0.008)).r - 0.5) * 1.15;
+    float crest = clamp((ripple - 0.27) * 22.0, 0.0, 1.0);
+    color += (shallow * (ripple * 0.1 + swell.g * 0.1) + foam * crest * 0.09) * shine.x;
     float breaker = abs(fract(depth * 7.0 + time * 0.16 + swell.g * 1.5) - 0.5);
     float surf = clamp((0.15 - depth + swell.r * 0.08 - breaker * 0.32) * 24.0, 0.0, 0.7) * shine.x;
     color = mix(color, foam, max(surf, clamp((0.035 - depth + ripple * 0.03) * 60.0, 0.0, 0.85)));
-    float glint = clamp((ripple - 0.56 + shine.y * 0.5) * 12.0, 0.0, 1.0) * shine.x * (1.0 - veil.a * veil.a);
+    float glint = clamp((ripple - 0.53 + shine.y * 0.42) * 20.0, 0.0, 1.0) * shine.x * (1.0 - veil.a * veil.a);
     pixel = vec4(color * (1.0 - veil.a) + veil.rgb + sunLight * glint * (0.35 + 0.45 * shine.y), 1.0);
 #else
     color += shallow * (swell.r * 0.16 + swell.g * 0.1) * shine.x;

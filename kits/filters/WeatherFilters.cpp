@@ -11,7 +11,7 @@ constexpr int kLensDrops = 46;
 constexpr int kLensFlakes = 170;
 constexpr int kGusts = 7;
 constexpr float kFastestCamera = 300;
-constexpr Color kRainVeil{0.27F, 0.33F, 0.43F, 0.3F};
+constexpr Color kRainVeil{0.25F, 0.35F, 0.52F, 0.22F};
 constexpr Color kSnowVeil{0.88F, 0.93F, 1, 0.3F};
 constexpr Color kDropColor{0.88F, 0.95F, 1};
 
@@ -25,7 +25,7 @@ struct Fall {
     float blur;
     Color color;
 };
-constexpr Fall kRain{900, 70, {4, -42, 0}, 0.07F, 0.035F, {0.85F, 0.92F, 1, 0.5F}};
+constexpr Fall kRain{900, 70, {4, -42, 0}, 0.08F, 0.035F, {0.85F, 0.92F, 1, 0.6F}};
 constexpr Fall kSnow{1100, 80, {3, -6, 1}, 0.3F, 0.005F, {1, 1, 1, 0.95F}};
 
 int share(int count, float amount) {

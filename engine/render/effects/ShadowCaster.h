@@ -13,7 +13,7 @@ class Texture;
 }
 
 /// Lays the outline of the meshes on and below its object on the land, the water or the deck under it.
-/// The shadow falls straight down, so that it tells a pilot where the aircraft is over the ground.
+/// Whatever the sun does, it falls away from the viewer: in sight of a pilot, and closing in as the aircraft sinks.
 class ShadowCaster : public Component {
 public:
     /// The object's meshes seen from above, and the part of its own space that the picture covers.

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kPointsPerLife = 16;
 /// A trail fades between these distances from the camera, where it would smear across the picture.
-constexpr Vec2 kNearFade{2, 14};
+constexpr Vec2 kNearFade{6, 24};
 constexpr float kThinnestPixels = 1.6F;
 
 }  // namespace

@@ -14,6 +14,9 @@ namespace {
 constexpr int kSide = 6;  // vertices
 constexpr float kFarthest = 900;
 constexpr float kGrowth = 0.006F;  // for each metre of height, so that it can still be made out from up there
+/// Metres that a shadow falls away from the viewer for each metre of height, above that of a parked aircraft.
+constexpr float kSlant = 1.7F;
+constexpr float kParkedHeight = 3;
 constexpr float kThinnest = 0.35F;
 constexpr float kThinnestDeck = 0.02F;
 
@@ -22,9 +25,8 @@ struct SheetVertex {
     Vec2 uv;
 };
 
-/// The height of the water or deck under a caster; far below the land when there is neither.
-float floorUnder(const ShadowCaster& caster) {
-    const Vec3 from = caster.object().position();
+/// The height of the water or deck under a point; far below the land when there is neither.
+float floorUnder(const ShadowCaster& caster, Vec3 from) {
     const Ref<Water> water = Water::current();
     const float sea = water ? water->object().position().y : std::numeric_limits<float>::lowest();
     const auto hit = castRay(from, -kUp, caster.reach, caster.decks, Triggers::Ignore);
@@ -43,12 +45,15 @@ glm::mat3 flatten(const SceneObject& object, float height) {
             along * scale.z * std::max(glm::length(forward), kThinnest)};
 }
 
-std::array<SheetVertex, kSide * kSide> drape(const SceneObject& object, const Bounds& area, float floor, float height) {
-    const glm::mat3 flat = flatten(object, height);
+float heightOver(Vec3 point, float floor) {
+    return point.y - std::max(groundHeightAt(point.x, point.z), floor);
+}
+
+std::array<SheetVertex, kSide * kSide> drape(Vec3 center, const glm::mat3& flat, const Bounds& area, float floor) {
     std::array<SheetVertex, kSide * kSide> sheet;
     for (int i = 0; i < countOf(sheet); ++i) {
         const Vec2 uv = Vec2(i % kSide, i / kSide) / (kSide - 1.F);
-        Vec3 at = object.position() + flat * (area.min + area.size() * Vec3(uv.x, 0, uv.y));
+        Vec3 at = center + flat * (area.min + area.size() * Vec3(uv.x, 0, uv.y));
         at.y = std::max(groundHeightAt(at.x, at.z), floor);
         sheet[i] = {at, uv};
     }
@@ -79,13 +84,16 @@ void ShadowPass::draw(const Stage& stage) {
 
 void ShadowPass::drawShadow(const Stage& stage, ShadowCaster& caster) {
     const Vec3 position = caster.object().position();
-    const float floor = floorUnder(caster);
-    const float height = position.y - std::max(groundHeightAt(position.x, position.z), floor);
+    const float height = heightOver(position, floorUnder(caster, position));
     if (height < 0 || height > caster.reach) return;
     const ShadowCaster::Outline& outline = caster.outline();
     if (!outline.picture) return;
-    const auto sheet = drape(caster.object(), outline.bounds, floor, height);
-    stage.use("shadow").set("strength", caster.strength * (1 - smoothStep(height / caster.reach)));
+    const Vec3 spot = position + projectOnPlane(stage.view.forward(), kUp) * std::max(height - kParkedHeight, 0.F) * kSlant;
+    const float floor = floorUnder(caster, spot);
+    const auto sheet = drape(spot, flatten(caster.object(), height), outline.bounds, floor);
+    // It fades with height, and on a slope ahead that rises towards the aircraft's own level.
+    const float fade = (1 - smoothStep(height / caster.reach)) * inverseLerp(0, height / 2, heightOver(spot, floor));
+    stage.use("shadow").set("strength", caster.strength * fade);
     outline.picture->bind();
     sheet_.setVertices(sheet.data(), sheet.size());
     sheet_.draw();

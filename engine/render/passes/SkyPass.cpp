@@ -53,7 +53,7 @@ void SkyPass::addStars(const Stage& stage) {
 void SkyPass::addSun(const Stage& stage) {
     const Sky& sky = stage.sky;
     const Vec3 toSun = sky.sunDirection();
-    addLight(stage.view, toSun, sky.sunSize * kGlowSize, SpriteShape::Glow, {sky.halo, 0.6F});
+    addLight(stage.view, toSun, sky.sunSize * kGlowSize, SpriteShape::Glow, {sky.halo, 0.1F});
     addLight(stage.view, toSun, sky.sunSize, SpriteShape::Disc, {sky.sunColor});
     if (!sky.moon) return;
     for (const Crater& crater : kCraters) {

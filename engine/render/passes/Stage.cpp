@@ -14,6 +14,7 @@ const gl::Shader& Stage::use(std::string_view name, std::string_view defines) co
     shader.set("horizon", sky.haze.rgb());
     shader.set("halo", sky.halo.rgba());
     shader.set("toSun", sky.sunDirection());
+    shader.set("toLight", sky.lightDirection());
     shader.set("sunLight", sky.light.rgb() * sky.lightIntensity);
     shader.set("skyLight", sky.skyLight.rgb());
     shader.set("groundLight", sky.groundLight.rgb());

@@ -18,7 +18,7 @@ struct Sky {
     float hazeDensity = 0.00026F;
 
     /// Where the sun or moon stands: degrees to the right of +z, and above the horizon.
-    float sunHeading = 140;
+    float sunHeading = 118;
     float sunElevation = 42;
     /// Degrees across; 0 hides it.
     float sunSize = 4;
@@ -44,6 +44,8 @@ struct Sky {
 
     /// Towards the sun.
     Vec3 sunDirection() const { return fromEuler({-sunElevation, sunHeading, 0}) * kForward; }
+    /// Towards the light, which stays high enough to reach level land however low the sun is.
+    Vec3 lightDirection() const { return fromEuler({-std::max(sunElevation, 34.F), sunHeading, 0}) * kForward; }
 };
 
 }  // namespace engine
