@@ -41,6 +41,7 @@ public:
     void addInstances(const Mesh& mesh, std::span<const Instance> instances, const Material* material = nullptr);
     /// Sprites, streaks and ribbons, which are blended over the meshes.
     SpriteBatch& sprites() { return sprites_; }
+    const SpriteBatch& sprites() const { return sprites_; }
 
     /// Opaque items near to far, so that hidden pixels are never shaded; then blended ones far to near.
     void sort();
