@@ -29,7 +29,7 @@ void main() {
     veil = mix(veil, vec4(skyColor(ray), 1.0), haze);
 
     float metresPerPixel = distance * distance / (height * pixelScale);
-    shine = vec2(1.0 - smoothstep(1.0, 16.0, metresPerPixel), path);
+    shine = vec2(1.0 - smoothstep(1.0, 16.0, metresPerPixel), path * (0.35 + 0.65 * smoothstep(0.1, 1.3, metresPerPixel)));
     place = point.xz;
     gl_Position = viewProjection * vec4(point, 1.0);
 }

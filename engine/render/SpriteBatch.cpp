@@ -13,7 +13,7 @@ PackedColor premultiplied(const Ink& ink) {
 
 /// The shapes lie side by side in one texture; `x` and `y` run from -1 to 1 across one.
 Vec2 uvOf(SpriteShape shape, float x, float y) {
-    // These two fill their cells from side to side, where a neighbour would bleed in.
+    // These two are the same from side to side.
     if (shape == SpriteShape::Square || shape == SpriteShape::Band) x = 0;
     return {(static_cast<float>(shape) + (x + 1) / 2) / kSpriteShapeCount, (y + 1) / 2};
 }

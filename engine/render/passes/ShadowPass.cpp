@@ -88,7 +88,8 @@ void ShadowPass::drawShadow(const Stage& stage, ShadowCaster& caster) {
     if (height < 0 || height > caster.reach) return;
     const ShadowCaster::Outline& outline = caster.outline();
     if (!outline.picture) return;
-    const Vec3 spot = position + projectOnPlane(stage.view.forward(), kUp) * std::max(height - kParkedHeight, 0.F) * kSlant;
+    const Vec3 spot =
+        position + projectOnPlane(stage.view.forward(), kUp) * std::max(height - kParkedHeight, 0.F) * kSlant;
     const float floor = floorUnder(caster, spot);
     const auto sheet = drape(spot, flatten(caster.object(), height), outline.bounds, floor);
     // It fades with height, and on a slope ahead that rises towards the aircraft's own level.

@@ -29,9 +29,11 @@ float drop(Vec2 at, float radius) {
 float coverage(SpriteShape shape, Vec2 at) {
     const float radius = glm::length(at);
     const float falloff = clamp01(1 - radius / kRadius);
+    // A square and a band are read only down their middle, and keep clear of their neighbours.
+    const float column = std::abs(at.x) < 0.5F ? 1 : 0;
     switch (shape) {
         case SpriteShape::Square:
-            return 1;
+            return column;
         case SpriteShape::Disc:
             return inside(radius - kRadius);
         case SpriteShape::Glow:
@@ -45,7 +47,7 @@ float coverage(SpriteShape shape, Vec2 at) {
         case SpriteShape::Drop:
             return drop(at, radius);
         case SpriteShape::Band:
-            return smoothStep((1 - std::abs(at.y)) * 1.25F);
+            return column * smoothStep((1 - std::abs(at.y)) * 1.25F);
     }
     return 0;
 }

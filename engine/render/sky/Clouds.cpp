@@ -53,7 +53,7 @@ Mesh buildCloud(const std::vector<Puff>& puffs, int splits) {
         for (Facet facet : ballFacets(splits)) {
             for (Vec3& corner : facet) corner = puff.center + puff.turn * corner * puff.radius;
             if (isBuried(facet, puffs)) continue;
-            for (Vec3& corner : facet) corner.y = std::max(corner.y, lerp(kBase, corner.y, 0.12F));
+            for (Vec3& corner : facet) corner.y = std::max(corner.y, lerp(kBase, corner.y, 0.3F));
             mesh.addTriangle(facet[0], facet[1], facet[2], {});
         }
     }

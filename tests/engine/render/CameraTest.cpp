@@ -1,5 +1,4 @@
 #include "engine/render/Camera.h"
-
 #include "engine/render/DrawList.h"
 #include "tests/support/Near.h"
 #include "tests/support/WorldTest.h"
@@ -24,7 +23,7 @@ TEST_F(CameraTest, OrthographicViewIgnoresDistance) {
 
 TEST_F(CameraTest, SeesWhatTouchesItsFrustum) {
     build("[{Camera: {fieldOfView: 90, farClip: 1000}}]");
-    const std::pair<Vec3, bool> boxes[] = {{{0, 0, 100}, true},    {{0, 0, -100}, false}, {{0, 0, 1020}, false},
+    const std::pair<Vec3, bool> boxes[] = {{{0, 0, 100}, true},    {{0, 0, -100}, false},  {{0, 0, 1020}, false},
                                            {{0, 108, 100}, true},  {{0, 115, 100}, false}, {{170, 0, 100}, true},
                                            {{-200, 0, 100}, false}};
     for (const auto& [center, seen] : boxes) {

@@ -87,8 +87,9 @@ TEST_F(RendererTest, EveryKindOfMaterialShows) {
     build(R"([{Camera: {clear: Color, background: "#404040"}}])");
     const Snapshot empty = draw();
     std::vector<Snapshot> seen{empty};
-    for (const char* material : {"{}", "shield", "beacon", "{blend: Additive}", "{pattern: Chevrons, patternColor: ink}",
-                                 "{pattern: Chevrons, patternColor: ink, textureOffset: [0.5, 0]}"}) {
+    for (const char* material :
+         {"{}", "shield", "beacon", "{blend: Additive}", "{pattern: Chevrons, patternColor: ink}",
+          "{pattern: Chevrons, patternColor: ink, textureOffset: [0.5, 0]}"}) {
         SceneObject& model = build(fmt::format(
             "[{{position: [0, -25, 60], ModelRenderer: {{model: craft/balloon, material: {}}}}}]", material));
         const Snapshot picture = draw();

@@ -23,7 +23,8 @@ TEST_F(FiltersTest, EachChangesTheShowcaseWhileItIsOn) {
 TEST_F(FiltersTest, WeatherFadesToNothing) {
     build("[{Camera: {}}]");
     const Snapshot plain = draw();
-    build("[{RainFilter: {Fade: 0}, Rain3DFilter: {Fade: 0}, Snow3DFilter: {Intensity: 0}, BlizzardFilter: {Fade: 0}}]");
+    build(
+        "[{RainFilter: {Fade: 0}, Rain3DFilter: {Fade: 0}, Snow3DFilter: {Intensity: 0}, BlizzardFilter: {Fade: 0}}]");
     EXPECT_EQ(draw().differenceFrom(plain), 0);
 }
 
