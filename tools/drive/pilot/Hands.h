@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/input/Input.h"
+#include "tools/drive/Driver.h"
+
+namespace drive {
+
+/// Player one's hands on the keyboard, a gamepad or the screen. They post input events and run no frame.
+class Hands {
+public:
+    explicit Hands(InputDevice device) : device_(device) {}
+
+    InputDevice device() const { return device_; }
+
+    /// Right and up are positive, and 1 is all the way.
+    void steer(Vec2 stick);
+    /// One of `InputButton`, through player one's binding for this device. Throws `Failure` where there is none.
+    void holdButton(int button, bool held);
+    /// For controls outside the bindings.
+    void holdKey(Key key, bool held);
+    void pushAxis(PadAxis axis, float value);
+    /// Puts that finger on a point of the screen, or lifts it. The pilot's own fingers count from `kOwnFingers`.
+    void touch(int finger, std::optional<Vec2> point);
+    void letGo();
+
+    static constexpr int kOwnFingers = 10;
+
+private:
+    void steerByKeys(Vec2 stick);
+    void steerByPad(Vec2 stick);
+    void steerByTouch(Vec2 stick);
+    void holdOnPad(int button, bool held);
+    void holdOnScreen(int button, bool held);
+
+    InputDevice device_;
+    std::set<Key> keys_;
+    std::map<PadAxis, float> axes_;
+    std::map<int, Vec2> fingers_;
+};
+
+}  // namespace drive
