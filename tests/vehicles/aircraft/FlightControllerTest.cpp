@@ -40,9 +40,13 @@ TEST_F(FlightController, TheControlsAreDeadBelowIdleSpeed) {
     }
 }
 
-TEST_F(FlightController, HalfAStickTurnsAtHalfTheRateEitherWay) {
+class AnalogSteering : public FlightTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Sticks, AnalogSteering, testing::Values("Joystick1Axis1", "TouchHorizontal"));
+
+TEST_P(AnalogSteering, HalfAStickTurnsAtHalfTheRateEitherWay) {
     takeOff();
-    const std::string axis = InfoInputs::instance->button(0, InputButton::kLeft)._AxisName;
+    const std::string axis = GetParam();
     const auto turnAt = [&](float push) {
         input().setVirtualAxis(axis, 0);
         run(1);

@@ -6,6 +6,10 @@
 #include "engine/input/Input.h"
 #include "tools/drive/Driver.h"
 
+namespace kits {
+class TouchStick;
+}
+
 namespace drive {
 
 /// Player one's hands on the keyboard, a gamepad or the screen. They post input events and run no frame.
@@ -17,7 +21,7 @@ public:
 
     /// Right and up are positive, and 1 is all the way.
     void steer(Vec2 stick);
-    /// One of `InputButton`, through player one's binding for this device. Throws `Failure` where there is none.
+    /// One of `InputButton`, through player one's binding for this device.
     void holdButton(int button, bool held);
     /// For controls outside the bindings.
     void holdKey(Key key, bool held);
@@ -29,13 +33,13 @@ public:
     static constexpr int kOwnFingers = 10;
 
 private:
-    void steerByKeys(Vec2 stick);
     void steerByPad(Vec2 stick);
     void steerByTouch(Vec2 stick);
-    void holdOnPad(int button, bool held);
+    void pushOnPad(int button, float push);
     void holdOnScreen(int button, bool held);
 
     InputDevice device_;
+    Ref<TouchStick> thumbStick_;
     std::set<Key> keys_;
     std::map<PadAxis, float> axes_;
     std::map<int, Vec2> fingers_;
