@@ -21,7 +21,7 @@ public:
 
     std::optional<Vec3> aim(const QX::VYR::AirplaneController& aircraft) override {
         const bool hasCrashed = !aircraft.Grp_MoveWithWings->isActive();
-        isOver_ = hasCrashed || glm::distance(aircraft.object().position(), point_) < kReach;
+        isOver_ = isOver_ || hasCrashed || glm::distance(aircraft.object().position(), point_) < kReach;
         return point_;
     }
 

@@ -12,7 +12,6 @@ namespace {
 using QX::Generics::InfoInputs;
 using QX::Generics::InputButton;
 
-constexpr int kPad = 1;
 /// The wish for a turn at which a thumb presses a key or an arrow, and at which it moves a stick.
 constexpr float kKeyThreshold = 0.2F;
 constexpr float kStickThreshold = 0.06F;
@@ -22,8 +21,8 @@ constexpr float kLeastStickPush = 0.35F;
 constexpr float kThumbTravel = 0.33F;
 constexpr int kSteeringFinger = Hands::kOwnFingers;
 
-const InfoInputs::ButtonKey& bindingOf(int button) {
-    return InfoInputs::instance->button(0, button);
+const InfoInputs::ButtonKey& bindingOf(int player, int button) {
+    return InfoInputs::instance->button(player, button);
 }
 
 float onOrOff(float wish) {
@@ -34,10 +33,10 @@ float analog(float wish) {
     return std::abs(wish) > kStickThreshold ? std::copysign(lerp(kLeastStickPush, 1, std::abs(wish)), wish) : 0;
 }
 
-std::optional<PadAxis> padAxisOf(const InfoInputs::ButtonKey& binding) {
+std::optional<PadAxis> padAxisOf(const InfoInputs::ButtonKey& binding, int pad) {
     for (int number = 1; number <= kPadAxes; ++number) {
         const auto axis = static_cast<PadAxis>(number);
-        if (binding._AxisName == padAxisName(kPad, axis)) return axis;
+        if (binding._AxisName == padAxisName(pad, axis)) return axis;
     }
     return std::nullopt;
 }
@@ -53,6 +52,13 @@ std::pair<Ref<T>, Vec2> findOnScreen(Test fits) {
 }
 
 }  // namespace
+
+Hands::Hands(int player, InputDevice device)
+    : player_(player), device_(player > 0 && device == InputDevice::Touch ? InputDevice::Keyboard : device) {
+    if (device_ == InputDevice::Gamepad && !input().isPadConnected(pad())) {
+        input().post(PadConnectionEvent{pad(), true, "Test pilot's pad"});
+    }
+}
 
 void Hands::steer(Vec2 stick) {
     if (device_ == InputDevice::Gamepad) return steerByPad(stick);
@@ -85,14 +91,14 @@ void Hands::steerByTouch(Vec2 stick) {
 void Hands::holdButton(int button, bool held) {
     if (device_ == InputDevice::Gamepad) return pushOnPad(button, held ? 1 : 0);
     if (device_ == InputDevice::Touch) return holdOnScreen(button, held);
-    holdKey(bindingOf(button)._Keycode, held);
+    holdKey(bindingOf(player_, button)._Keycode, held);
 }
 
 void Hands::pushOnPad(int button, float push) {
-    const auto& binding = bindingOf(button);
-    if (const auto axis = padAxisOf(binding)) return pushAxis(*axis, binding._AxisPositiveOrNegative < 0 ? -push : push);
+    const auto& binding = bindingOf(player_, button);
+    if (const auto axis = padAxisOf(binding, pad())) return pushAxis(*axis, binding._AxisPositiveOrNegative < 0 ? -push : push);
     const std::optional<Key> key = keyNamed(binding._AxisName);
-    if (!key) throw Failure(binding._Names + " is not on the first gamepad");
+    if (!key) throw Failure(binding._Names + " is not on the player's gamepad");
     holdKey(*key, push > 0);
 }
 
@@ -100,7 +106,7 @@ void Hands::holdOnScreen(int button, bool held) {
     const int finger = kSteeringFinger + 1 + button;
     if (!held) return touch(finger, std::nullopt);
     if (fingers_.contains(finger)) return;
-    const auto& sources = bindingOf(button).methodsListMobile.entries();
+    const auto& sources = bindingOf(player_, button).methodsListMobile.entries();
     const std::string* axis = sources.empty() ? nullptr : sources.front().argument<std::string>();
     const auto [found, point] = findOnScreen<TouchButton>([&](const TouchButton& each) { return axis && each.axis == *axis; });
     if (found) touch(finger, point);
@@ -112,7 +118,7 @@ void Hands::holdKey(Key key, bool held) {
 }
 
 void Hands::pushAxis(PadAxis axis, float value) {
-    if (std::exchange(axes_[axis], value) != value) input().post(PadAxisEvent{kPad, axis, value});
+    if (std::exchange(axes_[axis], value) != value) input().post(PadAxisEvent{pad(), axis, value});
 }
 
 void Hands::touch(int finger, std::optional<Vec2> point) {

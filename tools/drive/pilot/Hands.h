@@ -12,16 +12,17 @@ class TouchStick;
 
 namespace drive {
 
-/// Player one's hands on the keyboard, a gamepad or the screen. They post input events and run no frame.
+/// A player's hands on the keyboard, their gamepad or the screen. They post input events and run no frame.
 class Hands {
 public:
-    explicit Hands(InputDevice device) : device_(device) {}
+    /// Players count from 0. The screen is the first one's alone: any other takes the keyboard in its place.
+    Hands(int player, InputDevice device);
 
     InputDevice device() const { return device_; }
 
     /// Right and up are positive, and 1 is all the way.
     void steer(Vec2 stick);
-    /// One of `InputButton`, through player one's binding for this device.
+    /// One of `InputButton`, through the player's binding for this device.
     void holdButton(int button, bool held);
     /// For controls outside the bindings.
     void holdKey(Key key, bool held);
@@ -33,11 +34,13 @@ public:
     static constexpr int kOwnFingers = 10;
 
 private:
+    int pad() const { return player_ + 1; }
     void steerByPad(Vec2 stick);
     void steerByTouch(Vec2 stick);
     void pushOnPad(int button, float push);
     void holdOnScreen(int button, bool held);
 
+    int player_;
     InputDevice device_;
     Ref<TouchStick> thumbStick_;
     std::set<Key> keys_;

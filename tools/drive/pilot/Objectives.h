@@ -14,6 +14,7 @@ namespace drive {
 class Hands;
 
 /// Tells the test pilot where to fly. It may read anything in the game, but acts on it only through `Hands`.
+/// `aim` and `operate` are called each frame for each player who still flies.
 class Objectives {
 public:
     virtual ~Objectives() = default;

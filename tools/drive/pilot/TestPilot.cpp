@@ -1,6 +1,7 @@
 #include "tools/drive/pilot/TestPilot.h"
 
 #include "core/race/VehiclesRef.h"
+#include "core/records/DataRef.h"
 #include "engine/physics/RigidBody.h"
 #include "tools/drive/Gestures.h"
 #include "vehicles/aircraft/AirplaneController.h"
@@ -24,15 +25,14 @@ Vec2 turnBetween(Vec3 from, Vec3 to) {
     return {signedAngle(projectOnPlane(from, kUp), projectOnPlane(to, kUp), kUp), climbOf(to) - climbOf(from)};
 }
 
-Ref<AirplaneController> playerOne() {
-    if (!VehiclesRef::instance || VehiclesRef::instance->listVehicles.empty()) return nullptr;
-    const auto vehicle = VehiclesRef::instance->listVehicles.front();
+Ref<AirplaneController> aircraftOf(int player) {
+    if (!VehiclesRef::instance || !hasIndex(VehiclesRef::instance->listVehicles, player)) return nullptr;
+    const auto vehicle = VehiclesRef::instance->listVehicles[player];
     return vehicle ? vehicle->object().get<AirplaneController>() : nullptr;
 }
 
-void workControls(Hands& hands, Objectives& objectives) {
-    const Ref<AirplaneController> aircraft = playerOne();
-    if (!aircraft || !aircraft->isLive()) return hands.letGo();
+void workControls(Hands& hands, Ref<AirplaneController> aircraft, Objectives& objectives) {
+    if (!aircraft || !aircraft->isLive() || !aircraft->isHuman() || aircraft->isComputerFlown()) return hands.letGo();
     const std::optional<Vec3> aim = objectives.aim(*aircraft);
     hands.steer(aim ? stickTowards(*aircraft, *aim) : Vec2{});
     objectives.operate(hands, *aircraft);
@@ -49,15 +49,15 @@ Vec2 stickTowards(const AirplaneController& aircraft, Vec3 aim) {
 }
 
 bool flyObjectives(Driver& driver, Objectives& objectives, InputDevice device, float seconds) {
-    if (device == InputDevice::Gamepad) connectPad(driver, 1);
-    Hands hands(device);
+    std::vector<Hands> players{{0, device}};
+    if (QX::Generics::menuSelection().HowManyPlayer == 2) players.emplace_back(1, device);
     const auto isDone = [&] {
         if (objectives.isOver()) return true;
-        workControls(hands, objectives);
+        for (int i = 0; i < countOf(players); ++i) workControls(players[i], aircraftOf(i), objectives);
         return false;
     };
     const bool ended = driver.runUntil(isDone, seconds);
-    hands.letGo();
+    for (Hands& hands : players) hands.letGo();
     driver.run(kShortPress);
     return ended;
 }

@@ -8,7 +8,7 @@ namespace drive {
 /// The stick that brings the aircraft's flight, rather than just its nose, onto `aim`. Right and climb are positive.
 Vec2 stickTowards(const QX::VYR::AirplaneController& aircraft, Vec3 aim);
 
-/// Flies player one until the objectives are over. False when they are not after `seconds`.
+/// Flies every player until the objectives are over. False when they are not after `seconds`.
 bool flyObjectives(Driver& driver, Objectives& objectives, InputDevice device, float seconds);
 
 }  // namespace drive
