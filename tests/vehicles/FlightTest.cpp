@@ -22,7 +22,7 @@ void FlightTest::buildTrack() {
   children:
     - name: Spot
     - name: Track
-      Path: {checkpoints: "*"}
+      Path: {checkpoints: ./*}
       children:
         - name: Checkpoint $(index)
           position: $item
