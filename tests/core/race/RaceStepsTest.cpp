@@ -14,8 +14,8 @@ TEST_F(RaceSteps, AnEmptyRosterIsFilledByTheModeAndAMissionSpawnsOneWhateverWasL
         int racers;
     };
     menuSelection().howManyVehicleInSelectedGameMode = 4;
-    for (const auto& [mode, roster, racers] :
-         std::vector<Case>{{0, {}, 8}, {1, {}, 1}, {3, {}, 4}, {5, {}, 1}, {1, {2, 5}, 2}, {5, {1, 2, 3}, 1}, {4, {}, 0}}) {
+    for (const auto& [mode, roster, racers] : std::vector<Case>{
+             {0, {}, 8}, {1, {}, 1}, {3, {}, 4}, {5, {}, 1}, {1, {2, 5}, 2}, {5, {1, 2, 3}, 1}, {4, {}, 0}}) {
         VehiclesRef::instance->listVehicles.clear();
         spawn(roster, mode);
         EXPECT_EQ(countOf(VehiclesRef::instance->listVehicles), racers) << "mode " << mode;

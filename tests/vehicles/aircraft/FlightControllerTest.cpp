@@ -121,7 +121,9 @@ TEST_F(FlightController, AComputerPilotKeepsToItsLimitsAndFliesNoseFirstBankedIn
         const float cap = plane.defaultSpeed + plane.refSpeed + part<VehicleAI>(1).OffsetSpeedDistanceAiToP1;
         ASSERT_LE(airspeed(1), cap + 0.01F);
         ASSERT_LE(glm::distance(plane.rb->velocity, before), 300 * kPhysicsStep + 0.01F);
-        if (body(1).position().z > 300) { ASSERT_LT(angleBetween(-body(1).forward(), plane.rb->velocity), 15); }
+        if (body(1).position().z > 300) {
+            ASSERT_LT(angleBetween(-body(1).forward(), plane.rb->velocity), 15);
+        }
         steepestBank = std::max(steepestBank, bank(1));
     }
     EXPECT_GT(steepestBank, 15);

@@ -1,9 +1,8 @@
-#include "vehicles/booster/VehicleBooster.h"
-
 #include "engine/physics/Collider.h"
 #include "engine/ui/layout/Widget.h"
 #include "race/laps/LapCounterAndPosition.h"
 #include "tests/vehicles/FlightTest.h"
+#include "vehicles/booster/VehicleBooster.h"
 #include "vehicles/damage/VehicleDamage.h"
 
 class Booster : public FlightTest {
@@ -62,12 +61,13 @@ TEST_F(Booster, ZonesHoldBackALeaderAndHelpAStraggler) {
     // One row for three racers: the last row serves those beyond the table.
     DataRef::instance->difficultyManagerData->difficultyParamsList[2].aICarParams = {{.aiBooster = 100}};
     menuSelection().currentDifficulty = 2;
-    Collider& zone = *build("- {name: Zone, BoxCollider: {}, TriggerAIBooster: {boostInPercentage: 50}}").get<Collider>();
+    Collider& zone =
+        *build("- {name: Zone, BoxCollider: {}, TriggerAIBooster: {boostInPercentage: 50}}").get<Collider>();
     auto& standings = build("- {name: Laps, LapCounterAndPosition: {}}").get<LapCounterAndPosition>()->posList;
     standings = {{0, 0}, {0, 1}, {0, 2}};
     standings[0].RacePos = 1;
 
-    const std::vector<std::pair<int, float>> ratioByPlace{{0, 1},      {0, 0.9F},  {0, 0.8F}, {2, 1},    {2, 1.075F},
+    const std::vector<std::pair<int, float>> ratioByPlace{{0, 1},     {0, 0.9F},   {0, 0.8F}, {2, 1},    {2, 1.075F},
                                                           {2, 1.15F}, {2, 1.225F}, {2, 1.3F}, {2, 1.3F}, {0, 1}};
     for (const auto& [place, ratio] : ratioByPlace) {
         standings[2].RacePos = place;

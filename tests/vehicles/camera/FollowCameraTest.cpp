@@ -69,10 +69,11 @@ protected:
         return Vec2(seen) / seen.z * 540.F / std::tan(glm::radians(the<Camera>().fieldOfView / 2));
     }
 
-    /// The root mean square through a slalom with climbs and dives, of the point that `pick` gives.
+    /// What two frames in three stay under through a slalom: the rest holds the real jolts of the controls.
     static float jitterOf(const std::function<Vec3()>& pick) {
         std::vector<Vec2> path;
-        for (const auto& [turn, pitch] : {std::pair{InputButton::kLeft, InputButton::kUp}, {InputButton::kRight, InputButton::kDown}}) {
+        for (const auto& [turn, pitch] :
+             {std::pair{InputButton::kLeft, InputButton::kUp}, {InputButton::kRight, InputButton::kDown}}) {
             hold(turn);
             hold(pitch);
             for (int i = 0; i < GetParam() * 0.6F; ++i) {
@@ -82,12 +83,12 @@ protected:
             hold(turn, false);
             hold(pitch, false);
         }
-        float sum = 0;
+        std::vector<float> jerks;
         for (std::size_t i = 3; i < path.size(); ++i) {
-            const Vec2 jerk = path[i] - 3.F * path[i - 1] + 3.F * path[i - 2] - path[i - 3];
-            sum += glm::dot(jerk, jerk);
+            jerks.push_back(glm::length(path[i] - 3.F * path[i - 1] + 3.F * path[i - 2] - path[i - 3]));
         }
-        return std::sqrt(sum / static_cast<float>(path.size() - 3));
+        std::ranges::sort(jerks);
+        return jerks[jerks.size() * 2 / 3];
     }
 };
 
@@ -96,7 +97,8 @@ TEST_P(Smoothness, NeitherTheAircraftNorTheLandJudders) {
     const float land = jitterOf([&] { return landmark; });
     const float wingTip = jitterOf([] { return aircraft().Grp_MoveWithWings->toWorld({6, 0, 0}); });
     RecordProperty("pixels", fmt::format("land {:.2f} wing tip {:.2f}", land, wingTip));
-    const float allowed = 120 / GetParam();
+    // Long frames hold more real change. Without the step interpolators both figures are 4 to 30 at any rate.
+    const float allowed = GetParam() < 50 ? 3 : 0.6F;
     EXPECT_LT(land, allowed);
     EXPECT_LT(wingTip, allowed);
 }

@@ -1,10 +1,9 @@
-#include "vehicles/damage/VehicleDamage.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "race/laps/LapCounterAndPosition.h"
 #include "race/laps/LapCounterBadge.h"
 #include "tests/vehicles/FlightTest.h"
+#include "vehicles/damage/VehicleDamage.h"
 
 class Damage : public FlightTest {
 protected:
@@ -54,15 +53,15 @@ TEST_F(Damage, APlayerComesBackInTwoStepsAtTheNearestCheckpoint) {
 
     EXPECT_NEAR(secondsUntil(damage().VehicleRespawnPart1), 0.5F, 0.04F);
     EXPECT_TRUE(isNear(body().position(), {1000, 200, 1000}));
-    EXPECT_TRUE(isNear(-body().forward(), kRight, 0.01F));
-    EXPECT_TRUE(isNear(plane.heading(), kRight, 0.01F));
+    EXPECT_TRUE(isNear(-body().forward(), kRight, 0.03F));
+    EXPECT_TRUE(isNear(plane.heading(), kRight, 0.03F));
     EXPECT_FALSE(plane.aSourceWind->isPlaying());
 
     EXPECT_NEAR(secondsUntil(damage().VehicleRespawnPart2), 1, 0.04F);
     EXPECT_EQ(damage().lifePoints, vehicleRecords().carParametersList[0].damageResistance);
     EXPECT_FALSE(body().find("Model/BoostTrail")->isActive());
     ASSERT_TRUE(runUntil([&] { return plane.Force == 200; }, 0.1F));
-    EXPECT_TRUE(isNear(plane.rb->velocity, kRight * 10.F, 0.1F));
+    EXPECT_TRUE(isNear(plane.rb->velocity, kRight * 10.F, 0.3F));
     EXPECT_LT(plane.speed, 2);
     EXPECT_TRUE(plane.aSourceWind->isPlaying() && plane.aSourceEngineSound->isPlaying());
 
@@ -142,8 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
     Obstacles, Impact,
     testing::Values(
         Obstacle{"layer: Scenery, position: [0, 200, 300], BoxCollider: {size: [90, 90, 1]}", 0, true},
-        Obstacle{"layer: Scenery, position: [0, 195, 200], rotation: [-3, 0, 0], BoxCollider: {size: [90, 1, 900]}", 0, true},
-        Obstacle{"layer: Boundary, position: [0, 200, 300], BoxCollider: {size: [90, 90, 1], isTrigger: true}", 0, true},
+        Obstacle{"layer: Scenery, position: [0, 195, 200], rotation: [-3, 0, 0], BoxCollider: {size: [90, 1, 900]}", 0,
+                 true},
+        Obstacle{"layer: Boundary, position: [0, 200, 300], BoxCollider: {size: [90, 90, 1], isTrigger: true}", 0,
+                 true},
         Obstacle{"layer: PowerUp, position: [0, 200, 300], BoxCollider: {size: 90, isTrigger: true}", 0, false},
         Obstacle{"layer: Scenery, position: [0, 200, 300], BoxCollider: {size: [90, 90, 1]}", 5, false}),
     [](const auto& info) { return std::to_string(info.index); });

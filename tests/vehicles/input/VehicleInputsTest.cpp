@@ -1,6 +1,5 @@
-#include "vehicles/input/VehicleInputs.h"
-
 #include "tests/vehicles/FlightTest.h"
+#include "vehicles/input/VehicleInputs.h"
 
 using VehicleInputsTest = FlightTest;
 

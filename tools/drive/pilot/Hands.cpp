@@ -96,7 +96,8 @@ void Hands::holdButton(int button, bool held) {
 
 void Hands::pushOnPad(int button, float push) {
     const auto& binding = bindingOf(player_, button);
-    if (const auto axis = padAxisOf(binding, pad())) return pushAxis(*axis, binding._AxisPositiveOrNegative < 0 ? -push : push);
+    if (const auto axis = padAxisOf(binding, pad()))
+        return pushAxis(*axis, binding._AxisPositiveOrNegative < 0 ? -push : push);
     const std::optional<Key> key = keyNamed(binding._AxisName);
     if (!key) throw Failure(binding._Names + " is not on the player's gamepad");
     holdKey(*key, push > 0);
@@ -108,7 +109,8 @@ void Hands::holdOnScreen(int button, bool held) {
     if (fingers_.contains(finger)) return;
     const auto& sources = bindingOf(player_, button).methodsListMobile.entries();
     const std::string* axis = sources.empty() ? nullptr : sources.front().argument<std::string>();
-    const auto [found, point] = findOnScreen<TouchButton>([&](const TouchButton& each) { return axis && each.axis == *axis; });
+    const auto [found, point] =
+        findOnScreen<TouchButton>([&](const TouchButton& each) { return axis && each.axis == *axis; });
     if (found) touch(finger, point);
 }
 
