@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Register.h"
 #include "engine/ui/paint/Painter.h"
-#include "engine/ui/paint/Shapes.h"
+#include "engine/ui/paint/PictureShape.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/gl/Geometry.h"
+#include "engine/ui/paint/CornerCache.h"
 #include "engine/ui/paint/GlyphCache.h"
 #include "engine/ui/paint/PictureCache.h"
 
@@ -77,6 +78,7 @@ public:
     void addQuad(const PaintVertex& a, const PaintVertex& b, const PaintVertex& c, const PaintVertex& d);
 
     PictureCache& pictures() { return pictures_; }
+    CornerCache& corners() { return corners_; }
     GlyphCache& glyphs() { return glyphs_; }
 
 private:
@@ -92,6 +94,7 @@ private:
 
     Atlas atlas_;
     PictureCache pictures_{atlas_};
+    CornerCache corners_{atlas_};
     GlyphCache glyphs_{atlas_};
     gl::Geometry geometry_;
     Vec2 screenSize_;

@@ -6,93 +6,80 @@ namespace engine {
 
 namespace {
 
-constexpr int kMostSegments = 16;
 /// How far a shadow falls, in parts of its spread.
 constexpr float kShadowDrop = 0.35F;
+/// In pixels; a larger corner is stretched.
+constexpr float kLargestCorner = 240;
 
-/// The vertices around a rounded box, anticlockwise from the right end of its top right corner.
-class Outline {
+/// Where a shape is cut along one axis: the point, and the place in the corner's picture (0 inside, 1 outside).
+struct Cut {
+    float at;
+    float part;
+};
+
+/// Draws a rounded shape as four corners, four edges and, when it is solid, a middle.
+class SlicedShape {
 public:
-    /// `shade` gives the vertex for a point.
-    template <class Shade>
-    Outline(const RoundedBox& shape, int segments, Shade shade) : count_(4 * (segments + 1)) {
-        const float radius = shape.fittedRadius();
-        const Bounds2 centres = shape.box.grown(-radius);
-        for (int i = 0; i <= segments; ++i) {
-            const float angle = kPi / 2 * static_cast<float>(i) / static_cast<float>(segments);
-            const Vec2 out = Vec2(std::cos(angle), std::sin(angle)) * radius;
-            vertices_[i] = shade(centres.max + out);
-            vertices_[count_ / 4 + i] = shade(centres.at({0, 1}) + Vec2(-out.y, out.x));
-            vertices_[count_ / 2 + i] = shade(centres.min - out);
-            vertices_[count_ * 3 / 4 + i] = shade(centres.at({1, 0}) + Vec2(out.y, -out.x));
-        }
+    /// `depth` and `spread` are as in `CornerSpec`, but in the painter's units.
+    SlicedShape(Painter& painter, const RoundedBox& shape, const Wash& wash, float depth, float spread)
+        : painter_(painter), wash_(wash), box_(shape.box) {
+        const float extent = std::max(shape.fittedRadius(), depth) + spread;
+        scale_ = std::min(painter.rasterScale(), kLargestCorner / std::max(extent, 1.F));
+        const auto inPixels = [this](float length) { return std::ceil(length * scale_ * 2) / 2; };
+        spec_ = {std::floor(shape.fittedRadius() * scale_), inPixels(depth), inPixels(spread)};
     }
 
-    /// In level bands from the top down.
-    void fill(Painter& painter) const {
-        for (int i = 0; i < count_ / 2 - 1; ++i) {
-            const int left = count_ / 4 + i;
-            const int right = count_ / 4 - 1 - i + count_;
-            painter.addQuad(at(left), at(left + 1), at(right - 1), at(right));
+    void draw() {
+        region_ = painter_.corners().find(spec_);
+        painter_.useTexture(region_.texture);
+        // The picture's innermost pixel is left for the filter to read.
+        const float corner = spec_.inside() - 1;
+        const float edge = spec_.depth > 0 ? std::min(corner, spec_.depth + 1) : corner;
+        const std::array x = cuts(0, corner), y = cuts(1, corner), edgeX = cuts(0, edge), edgeY = cuts(1, edge);
+        for (const int side : {0, 2}) {
+            for (const int row : {0, 2}) addSlice(x[side], x[side + 1], y[row], y[row + 1]);
+            addSlice(edgeX[side], edgeX[side + 1], y[1], y[2]);
+            addSlice(x[1], x[2], edgeY[side], edgeY[side + 1]);
         }
-    }
-
-    void joinTo(Painter& painter, const Outline& other) const {
-        for (int i = 0; i < count_; ++i) painter.addQuad(at(i), at(i + 1), other.at(i + 1), other.at(i));
+        if (spec_.depth <= 0) addMiddle({{x[1].at, y[1].at}, {x[2].at, y[2].at}});
     }
 
 private:
-    const PaintVertex& at(int index) const { return vertices_[index % count_]; }
-
-    int count_;
-    std::array<PaintVertex, 4 * (kMostSegments + 1)> vertices_;
-};
-
-int segmentsFor(const Painter& painter, const RoundedBox& shape) {
-    constexpr float kSmoothness = 1.25F;
-    const float radius = shape.fittedRadius() * painter.scale();
-    return std::clamp(static_cast<int>(std::ceil(std::sqrt(radius) * kSmoothness)), 1, kMostSegments);
-}
-
-float halfPixel(const Painter& painter) {
-    return 0.5F / painter.scale();
-}
-
-float pixelsIn(const Painter& painter, const Bounds2& box) {
-    return box.size().x * box.size().y * painter.scale() * painter.scale();
-}
-
-auto plainShade(const Painter& painter, const Wash& wash, Vec2 uv, float opacity) {
-    return [&painter, &wash, uv, opacity](Vec2 point) {
-        return PaintVertex{painter.toScreen(point), uv, painter.shaded(wash.at(point)) * opacity};
-    };
-}
-
-/// `shadeWith` gives the shade for an opacity.
-template <class ShadeWith>
-void fillSmoothly(Painter& painter, const RoundedBox& shape, ShadeWith shadeWith) {
-    const int segments = segmentsFor(painter, shape);
-    const Outline inner(shape.grown(-halfPixel(painter)), segments, shadeWith(1.F));
-    inner.fill(painter);
-    inner.joinTo(painter, Outline(shape.grown(halfPixel(painter)), segments, shadeWith(0.F)));
-}
-
-struct Band {
-    float distance;
-    float opacity;
-};
-
-/// Joins outlines at those distances outside `shape`.
-void drawBands(Painter& painter, const RoundedBox& shape, const Wash& wash, int segments,
-               std::initializer_list<Band> bands) {
-    const Vec2 uv = painter.usePlainColor(pixelsIn(painter, shape.box));
-    std::optional<Outline> last;
-    for (const Band& band : bands) {
-        const Outline next(shape.grown(band.distance), segments, plainShade(painter, wash, uv, band.opacity));
-        if (last) last->joinTo(painter, next);
-        last = next;
+    std::array<Cut, 4> cuts(int axis, float pixelsIn) const {
+        const float in = std::min(pixelsIn / scale_, box_.size()[axis] / 2);
+        const float out = spec_.outside() / scale_;
+        const float part = (spec_.inside() - in * scale_) / (spec_.inside() + spec_.outside());
+        const float min = box_.min[axis];
+        const float max = box_.max[axis];
+        return {{{min - out, 1}, {min + in, part}, {max - in, part}, {max + out, 1}}};
     }
-}
+
+    PaintVertex vertex(Vec2 point, Vec2 uv) const {
+        return {painter_.toScreen(point), uv, painter_.shaded(wash_.at(point))};
+    }
+
+    void addSlice(Cut left, Cut right, Cut bottom, Cut top) const {
+        if (left.at >= right.at || bottom.at >= top.at) return;
+        const auto corner = [this](Cut x, Cut y) { return vertex({x.at, y.at}, region_.uv.at({x.part, y.part})); };
+        painter_.addQuad(corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top));
+    }
+
+    void addMiddle(const Bounds2& middle) const {
+        const Vec2 pixels = middle.size() * painter_.scale();
+        if (pixels.x <= 0 || pixels.y <= 0) return;
+        const Vec2 uv = painter_.usePlainColor(pixels.x * pixels.y);
+        const Vec2 min = middle.min;
+        const Vec2 max = middle.max;
+        painter_.addQuad(vertex(min, uv), vertex({max.x, min.y}, uv), vertex(max, uv), vertex({min.x, max.y}, uv));
+    }
+
+    Painter& painter_;
+    const Wash& wash_;
+    Bounds2 box_;
+    float scale_ = 1;
+    CornerSpec spec_;
+    Region region_;
+};
 
 }  // namespace
 
@@ -108,41 +95,18 @@ Color Wash::at(Vec2 point) const {
 }
 
 void fillRounded(Painter& painter, const RoundedBox& shape, const Wash& wash) {
-    const Vec2 uv = painter.usePlainColor(pixelsIn(painter, shape.box));
-    fillSmoothly(painter, shape, [&](float opacity) { return plainShade(painter, wash, uv, opacity); });
+    SlicedShape(painter, shape, wash, 0, 0).draw();
 }
 
 void strokeRounded(Painter& painter, const RoundedBox& shape, float width, const Wash& wash) {
-    const float edge = halfPixel(painter);
-    width = std::max(width, 2 * edge);
-    drawBands(painter, shape, wash, segmentsFor(painter, shape),
-              {{edge, 0}, {-edge, 1}, {edge - width, 1}, {-edge - width, 0}});
+    SlicedShape(painter, shape, wash, width, 0).draw();
 }
 
 void castShadow(Painter& painter, const RoundedBox& shape, float spread, Color color) {
     const Painter::Saved saved(painter);
     const float drop = spread * kShadowDrop;
     painter.moveBy({0, -drop});
-    drawBands(painter, shape, Wash::flat(color), segmentsFor(painter, shape),
-              {{-drop - 1, 1}, {spread / 3, 0.28F}, {spread, 0}});
-}
-
-void fillPicture(Painter& painter, const RoundedBox& shape, const Wash& wash, const Region& region,
-                 const Bounds2& whole) {
-    painter.useTexture(region.texture);
-    const auto shadeWith = [&](float opacity) {
-        return [&, opacity](Vec2 point) {
-            return plainShade(painter, wash, region.uv.at((point - whole.min) / whole.size()), opacity)(point);
-        };
-    };
-    if (shape.radius > 0) return fillSmoothly(painter, shape, shadeWith);
-
-    // On whole pixels, an icon made for its size is copied sharp.
-    const Painter::Saved saved(painter);
-    const Bounds2& box = shape.box;
-    painter.state.origin += glm::round(painter.toScreen(box.min)) - painter.toScreen(box.min);
-    const auto shade = shadeWith(1.F);
-    painter.addQuad(shade(box.min), shade(box.at({1, 0})), shade(box.max), shade(box.at({0, 1})));
+    SlicedShape(painter, shape, Wash::flat(color), drop + 1, spread).draw();
 }
 
 }  // namespace engine

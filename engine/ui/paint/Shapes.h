@@ -3,11 +3,10 @@
 #include "engine/math/Color.h"
 #include "engine/ui/layout/Bounds2.h"
 
-// Smooth edges and soft shadows are made of vertex colours, which leaves a pixel next to nothing to work out.
+// Without a graphics card each triangle costs, so a shape is nine rectangles at most.
 namespace engine {
 
 class Painter;
-struct Region;
 
 struct RoundedBox {
     Bounds2 box;
@@ -36,8 +35,5 @@ void fillRounded(Painter& painter, const RoundedBox& shape, const Wash& wash);
 void strokeRounded(Painter& painter, const RoundedBox& shape, float width, const Wash& wash);
 /// Only around the shape: nothing is drawn where the shape itself will be.
 void castShadow(Painter& painter, const RoundedBox& shape, float spread, Color color);
-/// Shows the part of a picture that falls in `shape` when the whole of it covers `whole`.
-void fillPicture(Painter& painter, const RoundedBox& shape, const Wash& wash, const Region& region,
-                 const Bounds2& whole);
 
 }  // namespace engine
