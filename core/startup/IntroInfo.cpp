@@ -23,10 +23,10 @@ Routine IntroInfo::InitGame() {
     const Ref<CanvasLoadingManager> screen = CanvasLoadingManager::instance;
     if (screen && b_DisplayLoadingScreen && !screen->isPanelShown()) startRoutine(screen->DisplayCanvasLoading());
 
-    startRoutine(LoadDatasWhenGameIsLaunched());
+    loadList_ = startRoutine(LoadDatasWhenGameIsLaunched());
     co_await until([this] { return isDataLoaded; });
     introAlreadyLoaded = true;
-    if (SceneInitManager::instance) co_await SceneInitManager::instance->CallAllTheMethodsOneByOne();
+    if (SceneInitManager::instance) co_await SceneInitManager::instance->initialise();
     if (screen) co_await screen->CloseCanvasLoading();
 }
 

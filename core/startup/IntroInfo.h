@@ -19,10 +19,13 @@ public:
 
     Routine InitGame();
     Routine LoadDatasWhenGameIsLaunched();
+    bool isLoading() const { return loadList_.isRunning(); }
 
 private:
     void onCreate() override;
     void onFirstRun() override;
+
+    RoutineHandle loadList_;
 };
 
 }  // namespace QX::Generics

@@ -43,17 +43,7 @@ Routine LoadScene::LoadYourAsyncSceneWithSpecificCustomMethodList(int index, int
     logInfo("Loading Scene {}with list {}is finished", index, whichMethodist);
     co_await endOfFrame();
     b_IsLoadingFinished = true;
-    co_await initialiseNewScene();
-}
-
-Routine LoadScene::initialiseNewScene() {
-    const Ref<SceneInitManager> scene = SceneInitManager::instance;
-    if (scene && scene->b_Auto) {
-        // This scene has started its own list, which must not run twice.
-        co_await until([&] { return !scene || scene->b_IsInitDone; });
-    } else if (scene) {
-        co_await scene->CallAllTheMethodsOneByOne();
-    }
+    if (SceneInitManager::instance) co_await SceneInitManager::instance->initialise();
     if (CanvasLoadingManager::instance) co_await CanvasLoadingManager::instance->CloseCanvasLoading();
 }
 

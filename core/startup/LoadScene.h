@@ -32,7 +32,6 @@ public:
 
 private:
     void onCreate() override;
-    Routine initialiseNewScene();
 };
 
 }  // namespace QX::Generics

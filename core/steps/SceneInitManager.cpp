@@ -1,6 +1,7 @@
 #include "core/steps/SceneInitManager.h"
 
 #include "core/idioms/Singleton.h"
+#include "core/startup/IntroInfo.h"
 
 namespace QX::Generics {
 
@@ -14,7 +15,23 @@ void SceneInitManager::onCreate() {
 }
 
 void SceneInitManager::onFirstRun() {
-    if (b_Auto) startRoutine(CallAllTheMethodsOneByOne());
+    if (b_Auto) startRoutine(startByItself());
+}
+
+Routine SceneInitManager::startByItself() {
+    // A launch straight into this scene gets here before the saves are loaded.
+    b_IsInitDone = false;
+    while (IntroInfo::instance && IntroInfo::instance->isLoading()) co_await nextFrame();
+    co_await CallAllTheMethodsOneByOne();
+}
+
+Routine SceneInitManager::initialise() {
+    const Ref<SceneInitManager> self = this;
+    if (b_Auto) {
+        co_await until([&] { return !self || self->b_IsInitDone; });
+    } else {
+        co_await CallAllTheMethodsOneByOne();
+    }
 }
 
 Routine SceneInitManager::CallAllTheMethodsOneByOne() {

@@ -16,12 +16,15 @@ public:
     bool bAllowTransition = false;
 
     Routine CallAllTheMethodsOneByOne();
+    /// For whoever brings the scene in: runs the list, or waits for it when the scene runs it by itself.
+    Routine initialise();
     bool Test_01() const;
     bool Test_02() const;
 
 private:
     void onCreate() override;
     void onFirstRun() override;
+    Routine startByItself();
 };
 
 }  // namespace QX::Generics

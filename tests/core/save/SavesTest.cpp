@@ -1,0 +1,202 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "core/audio/SoundManager.h"
+#include "core/idioms/Gate.h"
+#include "core/modes/GameModeChampionship.h"
+#include "core/modes/GameModeGlobal.h"
+#include "core/modes/GameModeTimeTrial.h"
+#include "core/modes/InfoVehicle.h"
+#include "core/records/DataRef.h"
+#include "core/save/LoadSavePlayerProgession.h"
+#include "core/save/SaveManager.h"
+#include "core/save/Section.h"
+#include "engine/audio/AudioMixer.h"
+#include "menus/coins/InfoCoins.h"
+#include "tests/support/CommaLocale.h"
+#include "tests/support/GameTest.h"
+
+using namespace QX::Generics;
+
+namespace {
+
+const std::vector<std::string> kSmallGame = {
+    "Records/DataRef:",
+    "  vehicleGlobalData: {carParametersList: [{isUnlocked: true}, {}, {}]}",
+    "  championshipModeData: {listOfChampionship: [{}, {Unlock: false}]}",
+    "  tracksData:",
+    "    listTrackParams:",
+    "      - {name: [0, 0], listLeadeboardEntries: [{name: A, time: 10}, {name: B, time: 20}]}",
+    "      - {name: [0, 0], isUnlockedArcade: false, isUnlockedTimeTrial: false}",
+    "      - {name: [0, 0], isUnlockedArcade: false, isUnlockedTimeTrial: false,",
+    "         listLeadeboardEntries: [{name: C, time: 30}]}"};
+
+/// While it lives no file can grow, whoever runs the test.
+class FullDisk {
+public:
+    FullDisk() : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previousLimit_);
+        const rlimit none{0, previousLimit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &previousLimit_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    void (*previousHandler_)(int);
+    rlimit previousLimit_{};
+};
+
+struct Damage {
+    std::string stored;
+    std::string afterLoad;
+};
+
+class SavesTest : public GameTest {
+protected:
+    static std::string envelope(const std::string& text) { return R"({"data":")" + text + R"("})"; }
+    static std::string record() { return the<LoadSavePlayerProgession>().SaveInfoPlayer(); }
+    static std::string boards() { return the<GameModeTimeTrial>().SaveLeaderboards(); }
+
+    void launchWith(const std::string& name, const std::string& text) {
+        userFolder.write(name + ".dat", envelope(text));
+        reboot(kSmallGame);
+    }
+
+    void expectRecovery(const std::string& name, const std::vector<Damage>& cases,
+                        const std::function<std::string()>& loaded) {
+        int copies = 0;
+        for (const Damage& damage : cases) {
+            SCOPED_TRACE(damage.stored);
+            launchWith(name, damage.stored);
+            EXPECT_EQ(loaded(), damage.afterLoad);
+            EXPECT_EQ(userFolder.read(fmt::format("{}.damaged{}.dat", name, ++copies)), envelope(damage.stored));
+        }
+    }
+
+    CommaLocale locale;
+};
+
+TEST_F(SavesTest, TheProgressionRecordHasItsFormatAndComesBack) {
+    boot(kSmallGame);
+    the<GameModeGlobal>().vehicleIDList = {0};
+    the<InfoCoins>().UpdateCoins(500);
+    the<LoadSavePlayerProgession>().SavePlayerProgression();
+    EXPECT_EQ(userFolder.read("PP_0.dat"), R"({"data":"Info_01|3_T_F_F_3_T_T_T|2_T_F_2_-1_-1|T_F_F|T_F_F|0|1500|"})");
+    EXPECT_EQ(SectionWriter().counted(std::vector<bool>{}).counted(std::vector<bool>{}).finish(), "0_0_");
+
+    const std::string later = "Info_01|3_T_F_T_3_T_F_T|2_T_T_2_2_-1|T_T_F|T_F_T||123456|";
+    launchWith("PP_0", later);
+    EXPECT_EQ(record(), later);
+    EXPECT_TRUE(the<InfoVehicle>().vehicleParametersInGameList[2].isUnlocked);
+    EXPECT_FALSE(vehicleRecords().carParametersList[2].isUnlocked);
+    EXPECT_EQ(logged("only in part"), 0);
+}
+
+TEST_F(SavesTest, TheLeaderboardsHaveTheirFormatAndComeBack) {
+    boot(kSmallGame);
+    EXPECT_EQ(boards(), "2_A_10_B_20_0_1_C_30");
+    the<GameModeTimeTrial>().listLeaderboardByTrack = {{{{"Ann", 61354}, {"Bob", 71725}}}, {}};
+    EXPECT_EQ(boards(), "2_Ann_61354_Bob_71725_0");
+
+    for (const std::string blob : {"0_0_0", "1_Ann_61354_0_1__5"}) {
+        launchWith("TL_0", blob);
+        EXPECT_EQ(boards(), blob);
+    }
+    EXPECT_EQ(logged("only in part"), 0);
+}
+
+TEST_F(SavesTest, TheVolumesHaveTheirFormatAndReachTheMixerOnTheNextStart) {
+    boot();
+    EXPECT_EQ(userFolder.read("AM.dat"), envelope("1:1:1:"));
+    the<SoundManager>().UpdateAudioMixerGroups(1, 0.5F);
+    the<SoundManager>().UpdateAudioMixerGroups(2, 0.75F);
+    EXPECT_TRUE(the<SoundManager>().Bool_SaveMixerValues());
+    EXPECT_EQ(userFolder.read("AM.dat"), envelope("1:0.5:0.75:"));
+
+    reboot({"Audio/SoundManager: {animCurves: linear}"});
+    EXPECT_NEAR(*mixer().level("MusicVol"), -40, 1e-3);
+    EXPECT_NEAR(the<SoundManager>().GetLevelWithSliderID(2), -20, 1e-3);
+}
+
+TEST_F(SavesTest, ADamagedRecordKeepsWhatCanBeRead) {
+    const std::string modes = "2_T_F_2_-1_-1|T_F_F|T_F_F||";
+    const std::string start = "Info_01|3_T_F_F_3_T_T_T|";
+    expectRecovery("PP_0",
+                   {{"rubbish", start + modes + "1000|"},
+                    {"Info_01|3_T_T", "Info_01|3_T_T_F_3_T_T_T|" + modes + "1000|"},
+                    {"Info_01|2_T_T_2_T_F|" + modes + "7|", "Info_01|3_T_T_F_3_T_F_T|" + modes + "7|"},
+                    {"Info_01|4_F_T_T_T_4_F_T_T_F|" + modes + "7|", "Info_01|3_F_T_T_3_F_T_T|" + modes + "7|"},
+                    {"Info_01|x_F_T_T_3_F_F_F|" + modes + "7|", start + modes + "7|"},
+                    {"Info_01|-1_F|" + modes + "7|", start + modes + "7|"},
+                    {"Info_01|2147483647_T_T|" + modes + "7|", "Info_01|3_T_T_F_3_T_T_T|" + modes + "7|"},
+                    {start + "2_T_T_2_x_1|T_T|T_T_T_T||7|", start + "2_T_T_2_-1_1|T_T_F|T_T_T||7|"},
+                    {start + modes + "99999999999|", start + modes + "1000|"},
+                    {start + modes + "7|extra|", start + modes + "7|"}},
+                   record);
+}
+
+TEST_F(SavesTest, DamagedLeaderboardsKeepWhatCanBeRead) {
+    expectRecovery("TL_0",
+                   {{"rubbish", "2_A_10_B_20_0_1_C_30"},
+                    {"1_Z_5", "1_Z_5_0_1_C_30"},
+                    {"2_Z_25_Y", "2_B_20_Z_25_0_1_C_30"},
+                    {"2_Z_5_Y_soon_1_X_7_0", "2_Z_5_B_20_1_X_7_0"},
+                    {"2147483647_Z_5", "2_Z_5_B_20_0_1_C_30"},
+                    {"0_0_0_1_Z_5", "0_0_0"}},
+                   boards);
+}
+
+TEST_F(SavesTest, DamagedVolumesKeepWhatCanBeRead) {
+    const auto volumes = [] {
+        the<SoundManager>().Bool_SaveMixerValues();
+        return the<SaveManager>().LoadDAT("AM");
+    };
+    expectRecovery("AM",
+                   {{"0.5:", "0.5:1:1:"},
+                    {"0,5:nan:0.25:", "1:1:0.25:"},
+                    {"40:-1:0:", "1:1:0:"},
+                    {"0.1:0.2:0.3:0.4:", "0.1:0.2:0.3:"}},
+                   volumes);
+}
+
+TEST_F(SavesTest, AFileThatIsNoEnvelopeIsSetAside) {
+    userFolder.write("PP_0.dat", R"({"data":5})");
+    boot();
+    EXPECT_EQ(the<InfoCoins>().currentPlayerCoins, 1000);
+    EXPECT_EQ(userFolder.read("PP_0.dat.damaged"), R"({"data":5})");
+}
+
+TEST_F(SavesTest, EachStorageKindReturnsAnyTextAndSeesOnlyItsOwn) {
+    const std::string text = "a\"b\\c|d_\n";
+    for (const int kind : {0, 1}) {
+        const std::vector<std::string> setting{fmt::format("Saves/SaveManager: {{WhichDataType: {}}}", kind)};
+        reboot(setting);
+        EXPECT_EQ(the<SaveManager>().LoadDAT("X"), "");
+        the<SaveManager>().saveDAT(text, "X");
+        reboot(setting);
+        EXPECT_EQ(the<SaveManager>().LoadDAT("X"), text);
+    }
+}
+
+TEST_F(SavesTest, ASaveOntoAFullDiskLosesNothingAndLetsThePlayerGoOn) {
+    const std::string before = "Info_01|3_T_F_F_3_T_T_T|2_T_F_2_-1_-1|T_F_F|T_F_F||7|";
+    launchWith("PP_0", before);
+    const SceneObject& indicator = at("AllScenes/SavingIndicator").child(0);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(the<SaveManager>().saveAndReturnTrueAFterSaveProcess("lost", "PP_0"));
+        the<InfoCoins>().UpdateCoins(1);
+        the<LoadSavePlayerProgession>().SavePlayerProgression();
+        EXPECT_TRUE(indicator.isActive() && !isGateOpen());
+        run(1);
+    }
+    EXPECT_TRUE(!indicator.isActive() && isGateOpen());
+    EXPECT_EQ(logged("Gave up saving PP_0"), 1);
+    EXPECT_EQ(userFolder.read("PP_0.dat"), envelope(before));
+}
+
+}  // namespace
