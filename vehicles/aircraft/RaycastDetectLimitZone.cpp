@@ -2,6 +2,7 @@
 
 #include "engine/physics/Casts.h"
 #include "vehicles/aircraft/WarningSignal.h"
+#include "vehicles/base/VehicleInfo.h"
 
 namespace QX::Generics {
 
@@ -27,6 +28,7 @@ void RaycastDetectLimitZone::VDVehicleExplosion() {
 
 void RaycastDetectLimitZone::onUpdate() {
     if (!isReady() || !warningSignal) return;
+    if (vehicleInfo->b_IsRespawn) return VDVehicleExplosion();
     const auto hit = castRay(object().position(), -object().forward(), distanceDetection, layerMaskWarning);
     currentHitDistance = hit ? hit->distance : 0;
     b_LimitDetected = hit && hit->object->layer == boundaryLayer_;

@@ -102,7 +102,7 @@ TEST_F(FlightController, TheBoundaryWarningBlinksFasterCloseUpAndGoesOnTurningAw
 )");
     spawn({0});
     EXPECT_TRUE(at("Warning/Sign").isActive());
-    EXPECT_NEAR(the<WarningSignal>().warningSpeed, 1 - 100.F / 450, 0.001F);
+    EXPECT_NEAR(the<WarningSignal>().warningSpeed, 1 - 100.F / 250, 0.001F);
 
     aircraft().InitVehicleGyroPosition({});
     frames(2);
