@@ -11,6 +11,7 @@ TEST_F(FlightController, TheThrottleSetsACapThatIsNeverExceeded) {
     AirplaneController& plane = aircraft();
     plane.defaultSpeed = 40;
     plane.speed = plane.refSpeed = 30;
+    plane.reachMaxAccSpeed = 30;
     plane.reachMinAccSpeed = 15;
     frames(3);
     hold(InputButton::kLeft);

@@ -1,5 +1,6 @@
 #include "tools/drive/pilot/Hands.h"
 
+#include "engine/platform/Device.h"
 #include "engine/ui/events/ScreenQuery.h"
 #include "engine/ui/layout/Widget.h"
 #include "kits/touch/TouchButton.h"
@@ -75,17 +76,20 @@ void Hands::steerByPad(Vec2 stick) {
 }
 
 void Hands::steerByTouch(Vec2 stick) {
-    if (!thumbStick_ || !thumbStick_->isLive()) {
-        touch(kSteeringFinger, std::nullopt);
-        thumbStick_ = findOnScreen<TouchStick>([](const TouchStick&) { return true; }).first;
-        return;
-    }
+    if (!thumbStick_ || !thumbStick_->isLive()) return findThumbStick();
     // Four arrows give one direction at a time: the more pressing one.
     if (thumbStick_->directions == 4) (std::abs(stick.x) > std::abs(stick.y) ? stick.y : stick.x) = 0;
     const auto shape = thumbStick_->directions > 0 ? onOrOff : analog;
     const Bounds2& bounds = thumbStick_->object().get<Widget>()->bounds();
     const Vec2 local = bounds.centre() + Vec2(shape(stick.x), shape(stick.y)) * bounds.size().x * kThumbTravel;
     touch(kSteeringFinger, Vec2(thumbStick_->object().toWorld({local, 0})));
+}
+
+void Hands::findThumbStick() {
+    // A scene may show its touch controls only once the screen has been touched.
+    const bool needsWaking = input().lastDevice() != InputDevice::Touch;
+    touch(kSteeringFinger, needsWaking ? std::optional(Vec2(device().screenSize) / 2.F) : std::nullopt);
+    if (!needsWaking) thumbStick_ = findOnScreen<TouchStick>([](const TouchStick&) { return true; }).first;
 }
 
 void Hands::holdButton(int button, bool held) {

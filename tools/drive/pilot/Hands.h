@@ -37,6 +37,7 @@ private:
     int pad() const { return player_ + 1; }
     void steerByPad(Vec2 stick);
     void steerByTouch(Vec2 stick);
+    void findThumbStick();
     void pushOnPad(int button, float push);
     void holdOnScreen(int button, bool held);
 
