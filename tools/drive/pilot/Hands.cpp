@@ -88,7 +88,7 @@ void Hands::steerByTouch(Vec2 stick) {
 void Hands::findThumbStick() {
     // A scene may show its touch controls only once the screen has been touched.
     const bool needsWaking = input().lastDevice() != InputDevice::Touch;
-    touch(kSteeringFinger, needsWaking ? std::optional(Vec2(device().screenSize) / 2.F) : std::nullopt);
+    touch(kSteeringFinger, needsWaking ? std::optional(Vec2(engine::device().screenSize) / 2.F) : std::nullopt);
     if (!needsWaking) thumbStick_ = findOnScreen<TouchStick>([](const TouchStick&) { return true; }).first;
 }
 
