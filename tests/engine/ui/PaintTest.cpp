@@ -53,7 +53,9 @@ TEST_F(PaintTest, APictureFileIsShownUprightWithRoundCorners) {
     ASSERT_TRUE(renderer.savePng(file));
 
     build("- {use: ui/canvas, Image: {color: black}, children: [{name: A, Image: {radius: 300}}]}")
-        .child(0).get<Image>()->picture = Asset<Picture>(std::make_shared<Picture>(file));
+        .child(0)
+        .get<Image>()
+        ->picture = Asset<Picture>(std::make_shared<Picture>(file));
     const Snapshot snapshot = draw();
     EXPECT_TRUE(isNear(snapshot.at(0.5, 0.9), kRed, kTolerance));
     EXPECT_TRUE(isNear(snapshot.at(0.5, 0.1), kBlue, kTolerance));

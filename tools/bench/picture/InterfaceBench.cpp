@@ -1,7 +1,5 @@
-#include "engine/platform/Window.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/DataCheck.h"
-#include "tools/bench/Benchmark.h"
+#include "tools/bench/picture/DrawnWorld.h"
 
 namespace bench {
 namespace {
@@ -28,7 +26,7 @@ constexpr const char* kHud = R"(
 )";
 
 constexpr int kIdleFrames = 5000;
-constexpr int kDrawnFrames = 30;
+constexpr int kDrawnFrames = 200;
 
 double idleSeconds(const char* page) {
     BenchWorld bench;
@@ -36,26 +34,18 @@ double idleSeconds(const char* page) {
     return medianCpuSeconds([&] { bench.frames(kIdleFrames); }) / kIdleFrames;
 }
 
-double drawSeconds(const char* page) {
-    const Window window({.offscreen = true});
-    BenchWorld bench;
+double drawMilliseconds(const char* page) {
+    DrawnWorld drawn;
     buildObjects(parseYaml(page, "page"));
-    Renderer renderer;
-    const auto draw = [&] {
-        for (int frame = 0; frame < kDrawnFrames; ++frame) {
-            renderer.drawFrame();
-            renderer.finish();
-        }
-    };
-    return medianCpuSeconds(draw) / kDrawnFrames;
+    return drawn.measure(kDrawnFrames).cpuMilliseconds;
 }
 
 const Benchmark kInterface("interface", [] {
     report("interface_idle_page_us", idleSeconds(kLevelPage) * kMicro);
     report("interface_idle_hud_us", idleSeconds(kHud) * kMicro);
-    const double empty = drawSeconds("[]");
-    report("interface_draw_page_cpu_ms", (drawSeconds(kLevelPage) - empty) * kMilli);
-    report("interface_draw_hud_cpu_ms", (drawSeconds(kHud) - empty) * kMilli);
+    const double empty = drawMilliseconds("[]");
+    report("interface_draw_page_cpu_ms", drawMilliseconds(kLevelPage) - empty);
+    report("interface_draw_hud_cpu_ms", drawMilliseconds(kHud) - empty);
 });
 
 }  // namespace
