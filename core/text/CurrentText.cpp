@@ -45,6 +45,11 @@ void CurrentText::onFirstRun() {
     if (!bBypass) aSource = object().get<AudioSource>();
 }
 
+void CurrentText::onDisable() {
+    // The gate outlives the scene, and must not stay closed for a sentence that will never end.
+    if (std::exchange(isWriting_, false) && InfoPlayerQX::instance) InfoPlayerQX::instance->b_IsSentenceInProcess = false;
+}
+
 void CurrentText::NewTextWithSpecificID(int newID, int textFolder) {
     if (bBypass) return;
     select({textFolder, newID});
@@ -115,6 +120,7 @@ std::string CurrentText::resolvedText(bool withSpaces) const {
 
 Routine CurrentText::writeLetters(std::string sentence, Asset<AudioClip> clip, bool closesGate) {
     InfoPlayerQX::instance->b_IsSentenceInProcess = closesGate;
+    isWriting_ = true;
     DisplayTextComponent(object(), "");
     const int lettersAStep = 1 + std::max(0, static_cast<int>(std::ceil(sentenceHowManyLetter)));
     std::string_view rest = sentence;
@@ -125,6 +131,7 @@ Routine CurrentText::writeLetters(std::string sentence, Asset<AudioClip> clip, b
         DisplayTextComponent(object(), takeLetters(rest, isBreak ? 1 : lettersAStep), true);
         co_await nextFrame();
     }
+    isWriting_ = false;
     InfoPlayerQX::instance->b_IsSentenceInProcess = false;
 }
 

@@ -47,6 +47,7 @@ public:
 private:
     void onCreate() override;
     void onFirstRun() override;
+    void onDisable() override;
     void select(TextRef reference);
     std::string resolvedText(bool withSpaces) const;
     Routine writeLetters(std::string sentence, Asset<AudioClip> clip, bool closesGate);
@@ -54,6 +55,7 @@ private:
 
     Ref<AudioSource> aSource;
     Ref<Text> widget_;
+    bool isWriting_ = false;
 };
 
 }  // namespace QX::Generics

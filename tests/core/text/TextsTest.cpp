@@ -68,4 +68,14 @@ TEST_F(TextsTest, LettersComeByCharactersAndWaitForThePause) {
     EXPECT_EQ(stages, (std::vector<std::string>{"", "éà", "éà\n", "éà\n€\n", "éà\n€\nab"}));
 }
 
+TEST_F(TextsTest, ASentenceThatGoesWithItsSceneOpensTheGate) {
+    boot();
+    SceneObject& line = build("- {Text: {}, CurrentText: {}}");
+    line.get<CurrentText>()->NewTextWithSpecificID_LetterByLetter(181, 0);
+    EXPECT_FALSE(isGateOpen());
+    line.destroy();
+    frames();
+    EXPECT_TRUE(isGateOpen());
+}
+
 }  // namespace
