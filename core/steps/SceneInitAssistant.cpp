@@ -6,7 +6,6 @@
 #include "core/steps/SceneInitManager.h"
 #include "core/steps/SceneStepsManager.h"
 #include "core/text/LanguageManager.h"
-#include "engine/scene/Scenes.h"
 #include "menus/coins/InfoCoins.h"
 #include "vehicles/base/VehiclePrefabInit.h"
 
@@ -14,7 +13,7 @@ using namespace QX::Generics;
 
 REGISTER(SceneInitAssistant) {
     METHODS(A_S101_IntroAlreadyLoaded, A_S102_InitGameMode, A_S103_InitAllTexts, A_S104_DisplayMenuDependingGameMode,
-            A_S105_InstantiateAnAirplane, AllowTransition, UpdateCoin, openScene, URPShadowDistanceHundred,
+            A_S105_InstantiateAnAirplane, AllowTransition, UpdateCoin, URPShadowDistanceHundred,
             URPShadowDistanceThousand, URPShadowDistanceCustom);
 }
 
@@ -56,10 +55,5 @@ bool SceneInitAssistant::AllowTransition() {
 
 bool SceneInitAssistant::UpdateCoin() {
     InfoCoins::instance->UpdateCoins(0);
-    return true;
-}
-
-bool SceneInitAssistant::openScene(const std::string& name) {
-    scenes().load(name);
     return true;
 }

@@ -14,8 +14,6 @@ public:
     bool A_S105_InstantiateAnAirplane(const Asset<Template>& planePrefab);
     bool AllowTransition();
     bool UpdateCoin();
-    /// Leaves for a scene that starts its own initialisation list.
-    bool openScene(const std::string& name);
 
     /// Accepted in lists and without effect: the quality level sets the shadow distance.
     bool URPShadowDistanceHundred() const { return true; }

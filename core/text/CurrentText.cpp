@@ -47,7 +47,8 @@ void CurrentText::onFirstRun() {
 
 void CurrentText::onDisable() {
     // The gate outlives the scene, and must not stay closed for a sentence that will never end.
-    if (std::exchange(isWriting_, false) && InfoPlayerQX::instance) InfoPlayerQX::instance->b_IsSentenceInProcess = false;
+    if (std::exchange(isWriting_, false) && InfoPlayerQX::instance)
+        InfoPlayerQX::instance->b_IsSentenceInProcess = false;
 }
 
 void CurrentText::NewTextWithSpecificID(int newID, int textFolder) {
