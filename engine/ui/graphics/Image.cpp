@@ -45,12 +45,16 @@ REGISTER(Image) {
     METHODS(setPicture, setFillAmount);
 }
 
+bool Image::fillsItsRectangle() const {
+    return !picture || fit == Fit::cover;
+}
+
 bool Image::blocksByDefault() const {
-    return !picture && color.a > kFaintest;
+    return fillsItsRectangle() && color.a > kFaintest;
 }
 
 bool Image::isOpaque() const {
-    return !picture && fillAmount >= 1 && color.a >= 1 && fadeTo.value_or(color).a >= 1;
+    return fillsItsRectangle() && fillAmount >= 1 && color.a >= 1 && fadeTo.value_or(color).a >= 1;
 }
 
 void Image::paint(Painter& painter) {

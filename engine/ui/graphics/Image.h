@@ -36,7 +36,7 @@ public:
 
     void setPicture(Asset<Picture> value) { picture = std::move(value); }
     void setFillAmount(float amount) { fillAmount = clamp01(amount); }
-    /// A whole panel through which nothing shows.
+    /// A whole panel or backdrop picture through which nothing shows.
     bool isOpaque() const;
     void paint(Painter& painter) override;
 
@@ -44,6 +44,7 @@ protected:
     bool blocksByDefault() const override;
 
 private:
+    bool fillsItsRectangle() const;
     void paintWhole(Painter& painter) const;
     void paintPanel(Painter& painter) const;
     void paintPicture(Painter& painter) const;
