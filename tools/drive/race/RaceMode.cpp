@@ -2,12 +2,8 @@
 
 #include <ctime>
 
-#include "engine/scene/Scenes.h"
-#include "race/pilot/VehiclePathFollow.h"
-#include "tools/common/RaceSetUp.h"
+#include "tools/common/Steward.h"
 #include "tools/drive/Option.h"
-#include "vehicles/base/VehiclePrefabInit.h"
-#include "vehicles/damage/VehicleDamage.h"
 
 namespace drive {
 namespace {
@@ -17,62 +13,20 @@ using namespace tools;
 constexpr float kLongestSetUp = 30;
 constexpr float kLongestRace = 400;
 
-/// Counts what happens to the racers before they finish.
-class Steward : public Tracked {
-public:
-    Steward() : race_(*LapCounterAndPosition::instance), tallies_(race_.posList.size()) {
-        for (int racer = 0; racer < countOf(tallies_); ++racer) {
-            const Ref<VehicleDamage> damage = race_.listVehicles[racer]->object().get<VehicleDamage>();
-            damage->VehicleExplosionAction.subscribe(*this, [this, racer, damage] { noteExplosion(racer, *damage); });
-        }
+void report(const Steward& steward, double cpuSeconds) {
+    for (const auto& [racer, seconds, where] : steward.crashes) {
+        fmt::print("crash: racer {} after {:.1f} s at [{:.0f}, {:.0f}, {:.0f}]\n", racer, seconds, where.x, where.y, where.z);
     }
-
-    /// True once everyone has finished.
-    bool watch() {
-        for (int racer = 0; racer < countOf(tallies_); ++racer) {
-            const Path& own = *race_.listVehicles[racer]->Track;
-            tallies_[racer].leftMainLoop |= std::ranges::any_of(
-                own.checkpointsRef, [&](const Ref<SceneObject>& point) { return !contains(own.checkpoints, point); });
-        }
-        return finisherCount() == countOf(tallies_);
+    const auto& standings = LapCounterAndPosition::instance->posList;
+    for (const auto& standing : standings) {
+        fmt::print("racer={} aircraft={} time={:.1f}\n", standing.ID, GameModeGlobal::instance->vehicleIDList[standing.ID],
+                   standing.globalTime);
     }
-
-    void report(double cpuSeconds) const {
-        int crashes = 0;
-        for (int racer = 0; racer < countOf(tallies_); ++racer) {
-            const Tally& tally = tallies_[racer];
-            crashes += tally.crashes;
-            fmt::print("racer={} aircraft={} time={:.1f} crashes={} shot_down={} route={}\n", racer,
-                       race_.listVehicles[racer]->vehiclePrefabInit->vehicleDataID, race_.posList[racer].globalTime,
-                       tally.crashes, tally.shotDown, tally.leftMainLoop ? "alternative" : "main");
-        }
-        fmt::print("finished={}/{} crashes={} seconds={:.1f} speed={:.1f}\n", finisherCount(), tallies_.size(), crashes,
-                   raceSeconds(), raceSeconds() / cpuSeconds);
-    }
-
-private:
-    struct Tally {
-        int crashes = 0;
-        int shotDown = 0;
-        bool leftMainLoop = false;
-    };
-
-    void noteExplosion(int racer, const VehicleDamage& damage) {
-        const LapCounterAndPosition::PosInfo& standing = race_.posList[racer];
-        if (standing.IsRaceComplete) return;
-        if (damage.lifePoints <= 0) {
-            ++tallies_[racer].shotDown;
-            return;
-        }
-        ++tallies_[racer].crashes;
-        const Vec3 where = damage.ImpactPosition;
-        fmt::print("crash: racer {} after {:.1f} s at [{:.0f}, {:.0f}, {:.0f}]\n", racer, standing.globalTime, where.x,
-                   where.y, where.z);
-    }
-
-    const LapCounterAndPosition& race_;
-    std::vector<Tally> tallies_;
-};
+    fmt::print("laps_by_main_loop={} laps_by_route={} shot_down={}\n", steward.lapsByMainLoop(), steward.lapsByRoute(),
+               steward.shotDown);
+    fmt::print("finished={}/{} crashes={} seconds={:.1f} speed={:.1f}\n", finisherCount(), standings.size(),
+               steward.crashes.size(), raceSeconds(), raceSeconds() / cpuSeconds);
+}
 
 Option difficulty("--difficulty", "N", "Of the pilots of --race (1)");
 
@@ -89,7 +43,7 @@ void runRace(Driver& driver, const Option& track) {
     Steward steward;
     const std::clock_t start = std::clock();
     const bool allFinished = driver.runUntil([&] { return steward.watch(); }, kLongestRace);
-    steward.report(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    report(steward, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
     if (!allFinished) throw Failure("not everyone finished");
 }
 

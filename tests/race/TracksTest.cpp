@@ -1,0 +1,48 @@
+#include "tests/race/RaceFixture.h"
+#include "tools/common/Steward.h"
+
+namespace {
+
+/// Whole races among computer pilots, on each track.
+class TracksTest : public RaceFixture, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr int kMostCrashes = 4;
+
+    int lapsByMainLoop = 0;
+    int lapsByRoute = 0;
+
+    /// The sum of the eight times.
+    float runRace(int difficulty, std::uint64_t seed) {
+        open({.difficulty = difficulty}, GetParam(), seed);
+        EXPECT_TRUE(runUntil(tools::isRaceUnderWay));
+        EXPECT_TRUE(race().updateLapValueList.empty()) << "someone crossed the line before the release";
+
+        tools::Steward steward;
+        EXPECT_TRUE(runUntil([&] { return steward.watch(); }, 200));
+        EXPECT_LE(countOf(steward.crashes), kMostCrashes);
+        lapsByMainLoop += steward.lapsByMainLoop();
+        lapsByRoute += steward.lapsByRoute();
+        float total = 0;
+        for (const auto& standing : race().posList) total += standing.globalTime;
+        return total;
+    }
+};
+
+TEST_P(TracksTest, EveryoneFinishesByBothRoutesAndHarderIsFaster) {
+    const float easy = runRace(0, 1);
+    const float normal = runRace(1, 2);
+    const float hard = runRace(2, 3);
+    EXPECT_GT(easy, normal);
+    EXPECT_GT(normal, hard);
+    EXPECT_GT(lapsByMainLoop, 0);
+    EXPECT_GT(lapsByRoute, 0);
+
+    constexpr float kLapsFlown = 16;
+    EXPECT_GT(hard / kLapsFlown, 45);
+    EXPECT_LT(easy / kLapsFlown, 75);
+    EXPECT_EQ(runRace(2, 3), hard) << "one seed gave two results";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TracksTest, testing::Values("CoralCoast"), [](const auto& test) { return test.param; });
+
+}  // namespace
