@@ -18,6 +18,7 @@ protected:
         restart(seed);
         openFirstScene(track);
         setUp.choose();
+        frames();
     }
 
     /// Returns once everyone has been released.
