@@ -27,6 +27,10 @@ bool isPlayer(int rosterIndex) {
     return rosterIndex < menuSelection().HowManyPlayer;
 }
 
+bool leads(const LapCounterAndPosition::PosInfo& one, const LapCounterAndPosition::PosInfo& other) {
+    return one._progression == other._progression ? one.ID < other.ID : one._progression > other._progression;
+}
+
 std::string shown(const std::vector<Ref<CurrentText>>& widgets, int player, std::string text) {
     if (hasIndex(widgets, player)) widgets[player]->DisplayTextComponent(widgets[player]->object(), text);
     return text;
@@ -45,6 +49,10 @@ void LapCounterAndPosition::onCreate() {
 
 const LapCounterAndPosition::PosInfo* LapCounterAndPosition::standingOf(int rosterIndex) {
     return instance && hasIndex(instance->posList, rosterIndex) ? &instance->posList[rosterIndex] : nullptr;
+}
+
+int LapCounterAndPosition::finisherCount() const {
+    return static_cast<int>(std::ranges::count_if(posList, &PosInfo::IsRaceComplete));
 }
 
 bool LapCounterAndPosition::bInitLapCounter() {
@@ -113,10 +121,10 @@ void LapCounterAndPosition::rankRacers() {
         racer._progression = Track->pathLength * static_cast<float>(racer.howLapDone) + racer.lastPathDistance;
     }
     for (PosInfo& racer : posList) {
-        racer.RacePos = static_cast<int>(std::count_if(posList.begin(), posList.end(), [&](const PosInfo& other) {
-            return other._progression == racer._progression ? other.ID < racer.ID
-                                                            : other._progression > racer._progression;
-        }));
+        // A finisher keeps its place, however the field flies on behind the line.
+        if (racer.IsRaceComplete) continue;
+        const auto isAhead = [&](const PosInfo& other) { return other.IsRaceComplete || leads(other, racer); };
+        racer.RacePos = static_cast<int>(std::ranges::count_if(posList, isAhead));
     }
 }
 
@@ -144,6 +152,7 @@ void LapCounterAndPosition::NewLapDone(int playerID) {
     updateAllowed = false;
     PosInfo& racer = posList.at(playerID);
     if (racer.howLapDone == howManyLapsInTheCurrentRace + 1 && AVechicleFinishTheRace.subscriberCount() > 0) {
+        racer.RacePos = finisherCount();
         racer.IsRaceComplete = true;
         AVechicleFinishTheRace.raise(playerID);
     }

@@ -55,6 +55,7 @@ public:
 
     /// A racer's record; none in a scene without a race, or before the set-up has made it.
     static const PosInfo* standingOf(int rosterIndex);
+    int finisherCount() const;
 
     bool bInitLapCounter();
     void NewLapDone(int playerID);

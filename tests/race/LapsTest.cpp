@@ -55,7 +55,11 @@ TEST_F(LapsTest, TheRaceEndsOnceWhenBothPlayersHaveFinished) {
     const int step = SceneStepsManager::instance->currentStep;
     finish(0);
     finish(6);
+    cross(6);
     run(4);
+    for (const auto& [index, place] : {std::pair{5, 0}, {1, 1}, {0, 2}, {6, 3}}) {
+        EXPECT_EQ(race().posList[index].RacePos, place) << "a finisher's place changed";
+    }
     EXPECT_EQ(SceneStepsManager::instance->currentStep, step + 1);
     EXPECT_EQ(logged("howManyPlayer ->2 | bIsRaceComplete -> False"), 2);
 }

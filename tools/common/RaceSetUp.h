@@ -43,11 +43,6 @@ inline bool isRaceUnderWay() {
     return LapCounterAndPosition::instance && LapCounterAndPosition::instance->bAllowPositionToBeUpdated;
 }
 
-inline int finisherCount() {
-    const auto& standings = LapCounterAndPosition::instance->posList;
-    return static_cast<int>(std::ranges::count_if(standings, &LapCounterAndPosition::PosInfo::IsRaceComplete));
-}
-
 /// The time of the last to finish, or the time so far.
 inline float raceSeconds() {
     return std::ranges::max(LapCounterAndPosition::instance->posList, {}, &LapCounterAndPosition::PosInfo::globalTime)

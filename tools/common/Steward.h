@@ -34,7 +34,7 @@ public:
             if (standing.IsRaceComplete || standing.howLapDone == 1) continue;
             leftMainLoop_[{standing.ID, standing.howLapDone}] = isSpliced(*race_.listVehicles[standing.ID]->Track);
         }
-        return finisherCount() == countOf(race_.posList);
+        return race_.finisherCount() == countOf(race_.posList);
     }
 
     int lapsByRoute() const {

@@ -4,6 +4,7 @@
 #include "race/laps/CheckEndOfTheRace.h"
 #include "tools/common/RaceSetUp.h"
 #include "tools/drive/Script.h"
+#include "vehicles/booster/VehicleBooster.h"
 
 namespace drive {
 namespace {
@@ -50,6 +51,11 @@ bool isFlying() {
     return playerOne().isFlying();
 }
 
+bool isBoosting() {
+    const VehicleBooster& booster = *playerOne().object().get<VehicleBooster>();
+    return booster.currentBoost == booster.HowManyBoost;
+}
+
 template <bool (*condition)()>
 void waitFor(Driver& driver, ScriptLine& line) {
     if (!driver.runUntil(condition, line.timeLimit())) throw Failure("it did not happen in time");
@@ -58,6 +64,7 @@ void waitFor(Driver& driver, ScriptLine& line) {
 const Command kRace("race", "MODE TRACK [difficulty N] [players N] [aircraft N]", startRace);
 const Command kUntilRacing("until racing", "[within S]", waitFor<isRaceUnderWay>);
 const Command kUntilFinished("until finished", "[within S]", waitFor<havePlayersFinished>);
+const Command kUntilBoosting("until boosting", "[within S]", waitFor<isBoosting>);
 const Command kUntilCrashed("until crashed", "[within S]", waitFor<hasCrashed>);
 const Command kUntilFlying("until flying", "[within S]", waitFor<isFlying>);
 

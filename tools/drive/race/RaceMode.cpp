@@ -24,7 +24,7 @@ void report(const Steward& steward, double cpuSeconds) {
     }
     fmt::print("laps_by_main_loop={} laps_by_route={} shot_down={}\n", steward.lapsByMainLoop(), steward.lapsByRoute(),
                steward.shotDown);
-    fmt::print("finished={}/{} crashes={} seconds={:.1f} speed={:.1f}\n", finisherCount(), standings.size(),
+    fmt::print("finished={}/{} crashes={} seconds={:.1f} speed={:.1f}\n", LapCounterAndPosition::instance->finisherCount(), standings.size(),
                steward.crashes.size(), raceSeconds(), raceSeconds() / cpuSeconds);
 }
 
