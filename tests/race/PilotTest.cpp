@@ -21,7 +21,8 @@ protected:
         return contains(follower(index).Track->checkpoints, the<AltPath>().tmpCheckpoints.front());
     }
     static std::vector<DifficultyManagerData::AICarParams>& skillRows() {
-        return DataRef::instance->difficultyManagerData->difficultyParamsList[menuSelection().currentDifficulty].aICarParams;
+        return DataRef::instance->difficultyManagerData->difficultyParamsList[menuSelection().currentDifficulty]
+            .aICarParams;
     }
 };
 

@@ -34,9 +34,10 @@ void startRace(Driver& driver, ScriptLine& line) {
     setUp.choose();
 }
 
-const VehicleInfo& playerOne() {
-    if (!VehiclesRef::instance || VehiclesRef::instance->listVehicles.empty()) throw Failure("nobody is racing");
-    return *VehiclesRef::instance->listVehicles.front();
+template <class T>
+Ref<T> ofPlayerOne() {
+    if (!VehiclesRef::instance || VehiclesRef::instance->listVehicles.empty()) return nullptr;
+    return VehiclesRef::instance->listVehicles.front()->object().get<T>();
 }
 
 bool havePlayersFinished() {
@@ -44,16 +45,18 @@ bool havePlayersFinished() {
 }
 
 bool hasCrashed() {
-    return playerOne().b_IsRespawn;
+    const Ref<VehicleInfo> player = ofPlayerOne<VehicleInfo>();
+    return player && player->b_IsRespawn;
 }
 
 bool isFlying() {
-    return playerOne().isFlying();
+    const Ref<VehicleInfo> player = ofPlayerOne<VehicleInfo>();
+    return player && player->isFlying();
 }
 
 bool isBoosting() {
-    const VehicleBooster& booster = *playerOne().object().get<VehicleBooster>();
-    return booster.currentBoost == booster.HowManyBoost;
+    const Ref<VehicleBooster> booster = ofPlayerOne<VehicleBooster>();
+    return booster && booster->currentBoost == booster->HowManyBoost;
 }
 
 template <bool (*condition)()>

@@ -15,17 +15,19 @@ constexpr float kLongestRace = 400;
 
 void report(const Steward& steward, double cpuSeconds) {
     for (const auto& [racer, seconds, where] : steward.crashes) {
-        fmt::print("crash: racer {} after {:.1f} s at [{:.0f}, {:.0f}, {:.0f}]\n", racer, seconds, where.x, where.y, where.z);
+        fmt::print("crash: racer {} after {:.1f} s at [{:.0f}, {:.0f}, {:.0f}]\n", racer, seconds, where.x, where.y,
+                   where.z);
     }
     const auto& standings = LapCounterAndPosition::instance->posList;
     for (const auto& standing : standings) {
-        fmt::print("racer={} aircraft={} time={:.1f}\n", standing.ID, GameModeGlobal::instance->vehicleIDList[standing.ID],
-                   standing.globalTime);
+        fmt::print("racer={} aircraft={} time={:.1f}\n", standing.ID,
+                   GameModeGlobal::instance->vehicleIDList[standing.ID], standing.globalTime);
     }
     fmt::print("laps_by_main_loop={} laps_by_route={} shot_down={}\n", steward.lapsByMainLoop(), steward.lapsByRoute(),
                steward.shotDown);
-    fmt::print("finished={}/{} crashes={} seconds={:.1f} speed={:.1f}\n", LapCounterAndPosition::instance->finisherCount(), standings.size(),
-               steward.crashes.size(), raceSeconds(), raceSeconds() / cpuSeconds);
+    fmt::print("finished={}/{} crashes={} seconds={:.1f} speed={:.1f}\n",
+               LapCounterAndPosition::instance->finisherCount(), standings.size(), steward.crashes.size(),
+               raceSeconds(), raceSeconds() / cpuSeconds);
 }
 
 Option difficulty("--difficulty", "N", "Of the pilots of --race (1)");
