@@ -43,6 +43,20 @@ TEST_P(TracksTest, EveryoneFinishesByBothRoutesAndHarderIsFaster) {
     EXPECT_EQ(runRace(2, 3), hard) << "one seed gave two results";
 }
 
+TEST_P(TracksTest, PilotsWhoAreShotDownAllRoundTheLapComeBackCleanlyAndLoseNoLap) {
+    open({}, GetParam());
+    ASSERT_TRUE(runUntil(tools::isRaceUnderWay));
+    tools::Steward steward;
+    for (int shot = 0; shot < 200 && !runUntil([&] { return steward.watch(); }, 1.7F); ++shot) {
+        racer(shot % 8).get<VehicleDamage>()->LifeUpdate(-1000, VehicleDamage::kMissileDamage);
+    }
+    EXPECT_EQ(race().finisherCount(), 8);
+    EXPECT_GT(steward.shotDown, 50);
+    EXPECT_LE(countOf(steward.crashes), kMostCrashes);
+    const auto [first, last] = std::ranges::minmax(race().posList, {}, &LapCounterAndPosition::PosInfo::globalTime);
+    EXPECT_LT(last.globalTime - first.globalTime, 45) << "someone gained or lost a lap";
+}
+
 INSTANTIATE_TEST_SUITE_P(, TracksTest, testing::Values("CoralCoast"), [](const auto& test) { return test.param; });
 
 }  // namespace
