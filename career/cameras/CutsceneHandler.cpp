@@ -1,0 +1,86 @@
+#include "career/cameras/CutsceneHandler.h"
+
+#include "career/loading/LoadingProgress.h"
+#include "career/mission/CareerNumbers.h"
+#include "career/prefs/PlayerPrefHandler.h"
+#include "career/sound/SoundsManager.h"
+#include "engine/ui/graphics/Text.h"
+
+REGISTER(CutsceneHandler::TimelineData) {
+    FIELDS(isCutscene, levelType, ObjectsToEnable);
+}
+
+REGISTER(CutsceneHandler) {
+    FIELDS(timelineData, loadingScreen, noticePanel, noticeText, NextSceneIndex);
+    METHODS(CheckCutscene, SkipCutScene, SkipCutsceneNow, LoadNextScene, LoadMainMenu, EnableDisableCutscene);
+}
+
+namespace {
+
+constexpr float kLoadDelay = 0.5F;
+constexpr int kPassengerPicture = 3;
+constexpr int kFighterPicture = 4;
+
+}  // namespace
+
+void CutsceneHandler::onFirstRun() {
+    CheckCutscene();
+}
+
+void CutsceneHandler::CheckCutscene() {
+    missionIndex = playerPrefs().CurrentLevelIndex;
+    isPlayCutscene = hasIndex(timelineData, missionIndex) && timelineData[missionIndex].isCutscene;
+    if (!isPlayCutscene) return SkipCutsceneNow();
+    const int type = timelineData[missionIndex].levelType;
+    if (playerPrefs().CurrentVehicleType == type) return EnableDisableCutscene(true);
+    demandPlane(type);
+}
+
+void CutsceneHandler::demandPlane(int type) {
+    const bool isPassenger = type == PlaneType::kPassenger;
+    playerPrefs().CurrentVehicleIndex = isPassenger ? PlaneType::kPassenger : PlaneType::kFighter;
+    UpdateNoticePopupInfo(isPassenger ? "SELECT PASSANGER PLANE FOR THIS MISSION"
+                                      : "SELECT FIGHETER JET FOR THIS MISSION");
+    noticePanel->child(0).child(isPassenger ? kPassengerPicture : kFighterPicture).setActive(true);
+}
+
+void CutsceneHandler::UpdateNoticePopupInfo(const std::string& text) {
+    noticeText->text = text;
+    noticePanel->setActive(true);
+    DisableAllNoticePanelImages();
+}
+
+void CutsceneHandler::DisableAllNoticePanelImages() {
+    for (const int picture : {kPassengerPicture, kFighterPicture}) noticePanel->child(0).child(picture).setActive(false);
+}
+
+void CutsceneHandler::EnableDisableCutscene(bool status) {
+    if (!isPlayCutscene) return;
+    for (const Ref<SceneObject>& part : timelineData[missionIndex].ObjectsToEnable) show(part, status);
+}
+
+void CutsceneHandler::SkipCutScene() {
+    playUiSound(SoundClip::menuGeneric);
+    SkipCutsceneNow();
+}
+
+void CutsceneHandler::SkipCutsceneNow() {
+    loadingScreen->setActive(true);
+    EnableDisableCutscene(false);
+    callAfter(kLoadDelay, "LoadNextScene");
+}
+
+void CutsceneHandler::LoadNextScene() {
+    load(NextSceneIndex);
+}
+
+void CutsceneHandler::LoadMainMenu() {
+    playerPrefs().isOpenGarage = true;
+    load(CareerScene::kMainMenu);
+}
+
+void CutsceneHandler::load(int buildIndex) {
+    loadingScreen->setActive(true);
+    playUiSound(SoundClip::UIPopup1);
+    LoadingProgress::Instance->LoadScene(buildIndex);
+}
