@@ -3,6 +3,7 @@
 #include "career/flight/AirplaneSpeedHandler.h"
 #include "career/mission/GameplayHandler.h"
 #include "career/sound/SoundsManager.h"
+#include "core/idioms/Replay.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "vehicles/aircraft/AirplaneController.h"

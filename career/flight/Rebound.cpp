@@ -1,6 +1,7 @@
 #include "career/flight/Rebound.h"
 
 #include "career/mission/GameplayHandler.h"
+#include "core/idioms/Replay.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "vehicles/aircraft/AirplaneController.h"

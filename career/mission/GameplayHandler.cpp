@@ -4,6 +4,7 @@
 #include "career/mission/CareerNumbers.h"
 #include "career/prefs/PlayerPrefHandler.h"
 #include "career/sound/SoundsManager.h"
+#include "core/idioms/Replay.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"

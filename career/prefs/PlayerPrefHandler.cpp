@@ -53,6 +53,12 @@ void PlayerPrefHandler::SetQualitySettingByDefault() {
     qualitySettings = memory < kMegabytesForMedium ? 0 : memory < kMegabytesForHigh ? 1 : 2;
 }
 
+int PlayerPrefHandler::controlLayout() const {
+    constexpr int kLayoutCount = 3;
+    const int stored = controlsValue;
+    return stored >= 0 && stored < kLayoutCount ? stored : controlsValue.fallback();
+}
+
 int PlayerPrefHandler::GetModeStatusValue(int modeIndex) const {
     return indexed("mode", modeIndex);
 }

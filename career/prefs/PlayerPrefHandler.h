@@ -11,6 +11,7 @@ public:
 
     T get() const;
     void set(const T& value) const;
+    const T& fallback() const { return fallback_; }
 
     operator T() const { return get(); }
     Pref& operator=(const T& value) {
@@ -47,6 +48,8 @@ public:
     Pref<std::string> lastDateTime{"lastDateTime", "1/1/0001 12:00:00 AM"};
     Pref<int> IsFirestTimeGameStart{"IsFirestTimeGameStart", 0};
 
+    /// `controlsValue`, or the default where that names no layout.
+    int controlLayout() const;
     int GetModeStatusValue(int modeIndex) const;
     void SetModeStatusValue(int modeIndex, int value);
     /// 0 locked, 1 open, n + 1 open with n stars.

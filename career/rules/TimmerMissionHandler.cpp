@@ -1,6 +1,7 @@
 #include "career/rules/TimmerMissionHandler.h"
 
 #include "career/mission/GameplayHandler.h"
+#include "core/idioms/Replay.h"
 #include "engine/ui/graphics/Text.h"
 
 REGISTER(TimmerMissionHandler) {

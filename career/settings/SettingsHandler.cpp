@@ -98,7 +98,7 @@ void SettingsHandler::Save() {
     click();
     playerPrefs().sfxVolume = sfxSlider->value;
     playerPrefs().musicVolume = musicSlider->value;
-    prefs().flush();
+    prefs().save();
 }
 
 void SettingsHandler::AssignChanges() {
@@ -107,5 +107,5 @@ void SettingsHandler::AssignChanges() {
 }
 
 void SettingsHandler::SetControlButtonsOrientation(int /*lefthanded*/) {
-    prefs().flush();
+    prefs().save();
 }

@@ -1,14 +1,21 @@
 #include "core/race/VehiclesRef.h"
 
+#include "career/cameras/AirplaneCameraHandler.h"
+#include "career/flight/AirplaneCollisionHandler.h"
+#include "career/flight/AirplaneSpeedHandler.h"
+#include "career/mission/GameplayHandler.h"
+#include "career/mission/LevelManager.h"
 #include "career/prefs/PlayerPrefHandler.h"
 #include "core/idioms/Singleton.h"
 #include "core/records/DataRef.h"
+#include "engine/ui/controls/Slider.h"
+#include "vehicles/aircraft/AirplaneController.h"
 #include "vehicles/base/VehiclePrefabInit.h"
 
 namespace QX::Generics {
 
 REGISTER(VehiclesRef) {
-    FIELDS(vehicleGlobalData);
+    FIELDS(vehicleGlobalData, levelManager, airplaneCameraHandler, airplaneSpeedHandler, gameplayHandler);
 }
 
 void VehiclesRef::onCreate() {
@@ -33,7 +40,27 @@ Routine VehiclesRef::spawnRoster(std::vector<int> vehicles) {
 SceneObject& VehiclesRef::createRacer(int rosterIndex) {
     SceneObject& racer = instantiate(chosenAircraft());
     racer.name = fmt::format("Player_{}", rosterIndex);
+    handToMission(racer);
+    ResetPlanePosition(racer);
     return racer;
+}
+
+void VehiclesRef::handToMission(SceneObject& racer) const {
+    const auto controller = racer.getInChildren<VYR::AirplaneController>();
+    if (airplaneCameraHandler) airplaneCameraHandler->airplane = controller->object();
+    if (gameplayHandler) gameplayHandler->player = racer;
+    if (!airplaneSpeedHandler) return;
+
+    airplaneSpeedHandler->airplaneController = controller;
+    controller->maxSpeedSlider = airplaneSpeedHandler->speedSlider->maxValue;
+    if (const auto contacts = racer.getInChildren<AirplaneCollisionHandler>()) {
+        contacts->airplaneSpeed = airplaneSpeedHandler;
+    }
+    if (gameplayHandler) gameplayHandler->UpdateSpeedText(static_cast<int>(controller->maxSpeedSlider));
+}
+
+void VehiclesRef::ResetPlanePosition(SceneObject& newVehicle) const {
+    if (levelManager) newVehicle.setPose(*levelManager->ReturnStartPointTransform());
 }
 
 const Asset<Template>& VehiclesRef::chosenAircraft() const {

@@ -3,6 +3,11 @@
 #include "core/idioms/BoolStep.h"
 #include "vehicles/base/VehicleInfo.h"
 
+class AirplaneCameraHandler;
+class AirplaneSpeedHandler;
+class GameplayHandler;
+class LevelManager;
+
 namespace QX::Generics {
 
 struct VehicleGlobalData;
@@ -14,9 +19,16 @@ public:
 
     std::vector<Ref<VehicleInfo>> listVehicles;
     Asset<VehicleGlobalData> vehicleGlobalData;
+    /// A race has none of these four.
+    Ref<LevelManager> levelManager;
+    Ref<AirplaneCameraHandler> airplaneCameraHandler;
+    Ref<AirplaneSpeedHandler> airplaneSpeedHandler;
+    Ref<GameplayHandler> gameplayHandler;
 
     /// `vehicles` holds the vehicle id of each roster index.
     bool bInstantiateVehicle(std::vector<int> vehicles);
+    /// Puts it at the start point of the level.
+    void ResetPlanePosition(SceneObject& newVehicle) const;
 
 protected:
     void onCreate() override;
@@ -24,6 +36,7 @@ protected:
 private:
     Routine spawnRoster(std::vector<int> vehicles);
     SceneObject& createRacer(int rosterIndex);
+    void handToMission(SceneObject& racer) const;
     const Asset<Template>& chosenAircraft() const;
 };
 

@@ -1,5 +1,6 @@
 #include "vehicles/aircraft/AirplaneController.h"
 
+#include "career/hud/HelpControlsHandler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "race/pilot/VehicleAI.h"
@@ -23,13 +24,14 @@ REGISTER(AirplaneController) {
            gyroYExtraRot, gyroXExtraRot, gyroYExtraBreakRot, gyroXExtraBreakRot, pitchMax, pitchMin, levellingRate);
     FIELDS(FakeRot_Left, FakeRot_Right, FakeRot_Left_Neutral, smoothRotation, refSmoothLR, refSmoothCenter,
            animCurveFakeWing, animSmoothAI);
-    METHODS(bInitAirplaneCrontroller, EnablePropellerStop, EnablePropellerRotSim, ChangeReferenceSpeed, ModifiedSpeed,
+    METHODS(bInitAirplaneCrontroller, UpdateHelpReference, EnablePropellerStop, EnablePropellerRotSim, ChangeReferenceSpeed, ModifiedSpeed,
             ModifiesWindVolume, DestroyPlane, DirLeftGetKeyUp, DirRightGetKeyUp, DirUpGetKeyUp, DirDownGetKeyUp);
 }
 
 namespace {
 
 constexpr float kStartRampPerSecond = 0.75F;
+constexpr float kHelpDelay = 0.1F;
 constexpr float kChaseAcceleration = 300;
 
 }  // namespace
@@ -51,6 +53,11 @@ void AirplaneController::onFirstRun() {
     damage_->refLifePoints = damage_->lifePoints;
     subscribeToVehicle();
     bInitAirplaneCrontroller();
+    callAfter(kHelpDelay, "UpdateHelpReference");
+}
+
+void AirplaneController::UpdateHelpReference() {
+    helpControlsHandler = HelpControlsHandler::Instance;
 }
 
 void AirplaneController::subscribeToVehicle() {

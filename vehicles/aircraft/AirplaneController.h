@@ -4,6 +4,8 @@
 #include "vehicles/base/VehicleComponent.h"
 #include "vehicles/input/HeldDirections.h"
 
+class HelpControlsHandler;
+
 namespace engine {
 class AudioSource;
 class RigidBody;
@@ -113,8 +115,10 @@ public:
     float angle = 0;
     /// Where the mission camera sits, in the body's space.
     Vec3 followTransposerOffset;
+    Ref<HelpControlsHandler> helpControlsHandler;
 
     bool bInitAirplaneCrontroller();
+    void UpdateHelpReference();
     bool EnablePropellerStop();
     bool EnablePropellerRotSim();
 
@@ -165,6 +169,7 @@ private:
     void turnBody();
 
     void PlaneMovement();
+    void reportToHints() const;
     void steerPitch();
     void steerTurn();
     void easeToLevel();

@@ -1,3 +1,4 @@
+#include "career/hud/HelpControlsHandler.h"
 #include "race/pilot/VehicleAI.h"
 #include "vehicles/aircraft/AirplaneController.h"
 #include "vehicles/input/VehicleInputs.h"
@@ -33,6 +34,7 @@ float AirplaneController::pushOf(Pitch pitch) const {
 }
 
 void AirplaneController::PlaneMovement() {
+    if (helpControlsHandler) reportToHints();
     steerPitch();
     steerTurn();
     if (isComputerFlown()) {
@@ -40,6 +42,13 @@ void AirplaneController::PlaneMovement() {
     } else {
         easeToLevel();
     }
+}
+
+void AirplaneController::reportToHints() const {
+    if (heldPitch() == Pitch::Down) helpControlsHandler->UpControlFollowed();
+    if (heldPitch() == Pitch::Up) helpControlsHandler->DownControlFollowed();
+    if (heldTurn() == Turn::Left) helpControlsHandler->LeftControlFollowed();
+    if (heldTurn() == Turn::Right) helpControlsHandler->RightControlFollowed();
 }
 
 void AirplaneController::steerPitch() {
