@@ -51,7 +51,8 @@ void CutsceneHandler::UpdateNoticePopupInfo(const std::string& text) {
 }
 
 void CutsceneHandler::DisableAllNoticePanelImages() {
-    for (const int picture : {kPassengerPicture, kFighterPicture}) noticePanel->child(0).child(picture).setActive(false);
+    for (const int picture : {kPassengerPicture, kFighterPicture})
+        noticePanel->child(0).child(picture).setActive(false);
 }
 
 void CutsceneHandler::EnableDisableCutscene(bool status) {

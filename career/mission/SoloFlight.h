@@ -2,10 +2,12 @@
 
 #include "core/Game.h"
 
-/// While it lives, the framework spawns one aircraft for one player, whatever the race menus chose before.
+/// Has the framework spawn one aircraft for one player, whatever the race menus chose, and leaves their choice as it
+/// was.
 class SoloFlight : public Component {
 protected:
     void onCreate() override;
+    void onFirstRun() override;
     void onDestroy() override;
 
 private:

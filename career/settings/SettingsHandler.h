@@ -8,7 +8,8 @@ class Text;
 class Toggle;
 }  // namespace engine
 
-/// The career's settings screen: two volumes, the picture's quality and the touch layout. Each change is stored at once.
+/// The career's settings screen: two volumes, the picture's quality and the touch layout. Each change is stored at
+/// once.
 class SettingsHandler : public Component {
 public:
     /// Decibels, -80 to 0.

@@ -24,8 +24,9 @@ REGISTER(AirplaneController) {
            gyroYExtraRot, gyroXExtraRot, gyroYExtraBreakRot, gyroXExtraBreakRot, pitchMax, pitchMin, levellingRate);
     FIELDS(FakeRot_Left, FakeRot_Right, FakeRot_Left_Neutral, smoothRotation, refSmoothLR, refSmoothCenter,
            animCurveFakeWing, animSmoothAI);
-    METHODS(bInitAirplaneCrontroller, UpdateHelpReference, EnablePropellerStop, EnablePropellerRotSim, ChangeReferenceSpeed, ModifiedSpeed,
-            ModifiesWindVolume, DestroyPlane, DirLeftGetKeyUp, DirRightGetKeyUp, DirUpGetKeyUp, DirDownGetKeyUp);
+    METHODS(bInitAirplaneCrontroller, UpdateHelpReference, EnablePropellerStop, EnablePropellerRotSim,
+            ChangeReferenceSpeed, ModifiedSpeed, ModifiesWindVolume, DestroyPlane, DirLeftGetKeyUp, DirRightGetKeyUp,
+            DirUpGetKeyUp, DirDownGetKeyUp);
 }
 
 namespace {
