@@ -5,7 +5,7 @@
 namespace QX::Generics {
 
 REGISTER(PowerUpsDatas::PowerUp) {
-    FIELDS(name, spPowerUp, powerUpPrefab);
+    FIELDS(name, spPowerUp, powerUpPrefab, label, color);
 }
 
 REGISTER(PowerUpsDatas) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "core/text/TextRef.h"
 
 namespace engine {
 class Picture;
@@ -14,6 +14,9 @@ struct PowerUpsDatas : Record {
         std::string name;
         Asset<Picture> spPowerUp;
         Asset<Template> powerUpPrefab;
+        /// How the HUD names it, and its colour there.
+        TextRef label;
+        Color color;
     };
 
     std::vector<PowerUp> listPowerUps;

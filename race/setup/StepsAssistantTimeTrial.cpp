@@ -3,6 +3,7 @@
 #include "core/race/CanvasInGameTag.h"
 #include "core/race/StepsAssistantModes.h"
 #include "core/race/VehiclesRef.h"
+#include "race/powerups/pickups/PowerUpsItems.h"
 #include "vehicles/effects/VehicleInitAudio.h"
 
 namespace QX::Generics {
@@ -44,6 +45,7 @@ bool StepsAssistantTimeTrial::bStep2_TT_AllowVehiclesToMove() {
 }
 
 bool StepsAssistantTimeTrial::DisablePowerUPs() {
+    if (const auto pickups = PowerUpsItemsGlobalParams::instance) pickups->object().setActive(false);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "race/powerups/pickups/PowerUpsItems.h"
 
 #include "core/idioms/Idioms.h"
+#include "core/idioms/Replay.h"
 #include "core/records/ContentLists.h"
 #include "engine/physics/Collider.h"
 #include "race/powerups/pickups/GrpPowerUp.h"
