@@ -49,6 +49,12 @@ Mat4 Camera::projection() const {
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }
 
+Vec3 Camera::screenToWorld(Vec3 point) const {
+    const Vec4 rect = pixelRect();
+    const Vec2 fromMiddle = Vec2(point) - Vec2(rect.x + rect.z / 2, rect.y + rect.w / 2);
+    return object().position() + object().rotation() * Vec3(fromMiddle / view().pixelScale, 1) * point.z;
+}
+
 Vec3 Camera::worldToViewport(Vec3 point) const {
     constexpr float kLeastDepth = 1e-6F;
     const Vec3 local = object().directionToLocal(point - object().position());

@@ -41,7 +41,9 @@ public:
     float aspect() const;
     /// Pixels from the bottom left of the screen; z is the distance in front of the camera, negative behind it.
     Vec3 worldToScreen(Vec3 point) const;
-    /// The same with x and y as parts of the viewport.
+    /// The reverse, for a perspective camera.
+    Vec3 screenToWorld(Vec3 point) const;
+    /// As `worldToScreen`, with x and y as parts of the viewport.
     Vec3 worldToViewport(Vec3 point) const;
     Frustum frustum() const { return view().frustum; }
     bool sees(const Bounds& bounds) const { return frustum().sees(bounds); }
