@@ -1,6 +1,8 @@
 #include "career/menu/MainMenuManager.h"
 
 #include "career/menu/ModeLevelManager.h"
+#include "career/mission/CareerNumbers.h"
+#include "core/startup/LoadScene.h"
 #include "career/prefs/PlayerPrefHandler.h"
 #include "career/sound/SoundsManager.h"
 #include "engine/platform/Device.h"
@@ -20,7 +22,7 @@ REGISTER(MainMenuManager) {
     FIELDS(envirnment, panelsData, cashText, gemText, purchaseSuccessfullPanel, UpdatePanel, currentVersion, storePage,
            moreGamesPage);
     METHODS(EnablePanel, BackButton, EnableMenuPanel, EnableModePanel, EnableGaragePanel, EnableSettings,
-            EnableExitPanel, EnableDailyReward, continueFromGarage, RateUs, MoreGames, QuitGame, UpdateCashText,
+            EnableExitPanel, EnableDailyReward, continueFromGarage, openRaceClub, RateUs, MoreGames, QuitGame, UpdateCashText,
             LevelModified, PlayPopupSound, PlayBackExitClickSound, PlayMenuGenericClickSound, ShowAdOnSaveSettings,
             ShowAdOnDailyReward, WatchAdToGetCoinsRewardSucessfull, WatchAdToGetGemsRewardSucessfull);
 }
@@ -29,7 +31,6 @@ namespace {
 
 constexpr int kPanelCount = static_cast<int>(PanelInfo::dailyReward) + 1;
 constexpr int kGarageSamples = 2;
-constexpr int kVideoBonus = 1000;
 
 }  // namespace
 
@@ -104,6 +105,13 @@ void MainMenuManager::continueFromGarage() {
     if (lastPanel != PanelInfo::levelSelectionPanel) return EnableModePanel();
     quality().setAntiAliasing(0);
     EnablePanel(PanelInfo::levelSelectionPanel);
+}
+
+void MainMenuManager::openRaceClub() {
+    playUiSound(SoundClip::ModeSelection);
+    DLW_AdsManager::HideBanner();
+    SoundsManager::Instance->StopVehicleSelectionMusic();
+    QX::Generics::LoadScene::instance->loadNamed("RaceClub");
 }
 
 void MainMenuManager::EnableSettings() {

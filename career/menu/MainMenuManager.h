@@ -54,6 +54,7 @@ public:
     void EnableDailyReward();
     /// On to the modes, or back to the levels when those sent the player here.
     void continueFromGarage();
+    void openRaceClub();
 
     void RateUs();
     void MoreGames();

@@ -23,3 +23,5 @@ inline constexpr int kRacingBriefing = 5;
 
 /// What the readouts show for one unit of an aircraft's speed.
 inline constexpr int kKnotsPerSpeed = 3;
+/// The coins, or the gems, that a rewarded video earns.
+inline constexpr int kVideoBonus = 1000;

@@ -76,6 +76,7 @@ public:
     void watchVideoToDoubleReward();
     void WatchAdsToGet2xRewardSucessfull();
     void WatchAdToGetCoinsRewardSucessfull();
+    void WatchAdToGetGemsRewardSucessfull();
     void ShowInstitialAd();
 
     void PauseGame(bool status);

@@ -15,7 +15,6 @@ constexpr float kLossPanelDelay = 1;
 constexpr float kSettleDelay = 1;
 constexpr float kRectangleDelay = 1;
 constexpr float kInterstitialDelay = 2;
-constexpr int kVideoCoins = 1000;
 constexpr int kLevelLocked = 0;
 constexpr int kLevelOpen = 1;
 
@@ -163,8 +162,14 @@ void GameplayHandler::WatchAdsToGet2xRewardSucessfull() {
 
 void GameplayHandler::WatchAdToGetCoinsRewardSucessfull() {
     playUiSound(SoundClip::PurchaseSound);
-    playerPrefs().Cash += kVideoCoins;
+    playerPrefs().Cash += kVideoBonus;
     UpdateCoinsText();
+    UpdateGemsText();
+}
+
+void GameplayHandler::WatchAdToGetGemsRewardSucessfull() {
+    playUiSound(SoundClip::PurchaseSound);
+    playerPrefs().Gems += kVideoBonus;
     UpdateGemsText();
 }
 
