@@ -2,9 +2,9 @@
 
 #include "career/menu/ModeLevelManager.h"
 #include "career/mission/CareerNumbers.h"
-#include "core/startup/LoadScene.h"
 #include "career/prefs/PlayerPrefHandler.h"
 #include "career/sound/SoundsManager.h"
+#include "core/startup/LoadScene.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Quality.h"
 #include "engine/ui/graphics/Text.h"
@@ -22,9 +22,10 @@ REGISTER(MainMenuManager) {
     FIELDS(envirnment, panelsData, cashText, gemText, purchaseSuccessfullPanel, UpdatePanel, currentVersion, storePage,
            moreGamesPage);
     METHODS(EnablePanel, BackButton, EnableMenuPanel, EnableModePanel, EnableGaragePanel, EnableSettings,
-            EnableExitPanel, EnableDailyReward, continueFromGarage, openRaceClub, RateUs, MoreGames, QuitGame, UpdateCashText,
-            LevelModified, PlayPopupSound, PlayBackExitClickSound, PlayMenuGenericClickSound, ShowAdOnSaveSettings,
-            ShowAdOnDailyReward, WatchAdToGetCoinsRewardSucessfull, WatchAdToGetGemsRewardSucessfull);
+            EnableExitPanel, EnableDailyReward, continueFromGarage, openRaceClub, RateUs, MoreGames, QuitGame,
+            UpdateCashText, LevelModified, PlayPopupSound, PlayBackExitClickSound, PlayMenuGenericClickSound,
+            ShowAdOnSaveSettings, ShowAdOnDailyReward, WatchAdToGetCoinsRewardSucessfull,
+            WatchAdToGetGemsRewardSucessfull);
 }
 
 namespace {

@@ -100,7 +100,8 @@ void DLW_DailyRewards::offerReward() {
 }
 
 void DLW_DailyRewards::UpdateComingDaysUISPrite(int day) {
-    for (int later = day + 1; later < countOf(rewards); ++later) rewards[later].rewardUiObject->picture = unclaimedSprite;
+    for (int later = day + 1; later < countOf(rewards); ++later)
+        rewards[later].rewardUiObject->picture = unclaimedSprite;
 }
 
 void DLW_DailyRewards::ClaimReward() {
