@@ -12,6 +12,19 @@ REGISTER(FinishPointCutsceneHandler) {
            newPlayerParent, newPlayerPosition, newPlayerRotation);
 }
 
+namespace {
+
+constexpr float kClimbSlope = 0.1F;
+
+/// With nobody at the controls, an aircraft that finished in a dive would go on into the ground.
+void climbAway(QX::VYR::AirplaneController& aircraft) {
+    const Vec3 direction = normalized(normalized(projectOnPlane(aircraft.heading(), kUp)) + kUp * kClimbSlope);
+    aircraft.rb->velocity = direction * glm::length(aircraft.rb->velocity);
+    aircraft.object().setRotation(lookRotation(-direction));
+}
+
+}  // namespace
+
 void FinishPointCutsceneHandler::onEnable() {
     if (AirplaneCameraHandler::Instance) player = AirplaneCameraHandler::Instance->ReturnPlayer();
     if (!player) return;
@@ -29,7 +42,10 @@ void FinishPointCutsceneHandler::aimRig() const {
 
 void FinishPointCutsceneHandler::takeAircraft() const {
     auto& aircraft = *player->get<QX::VYR::AirplaneController>();
-    if (disablePlayerController) aircraft.setEnabled(false);
+    if (disablePlayerController) {
+        aircraft.setEnabled(false);
+        climbAway(aircraft);
+    }
     if (killAllTween) stopAllTweens();
     if (changePlayerParent) player->setParent(newPlayerParent);
     if (changePlayerPosition) {

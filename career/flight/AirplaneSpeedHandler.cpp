@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kSpawnDelay = 0.1F;
 constexpr float kLerpsPerSecond = 60;
+/// Closing a share of the gap never arrives, and the readout would stay one knot short.
+constexpr float kArrivalGap = 0.005F;
 constexpr float kGravityBelowSpeed = 1;
 constexpr float kBoostSeconds = 5;
 constexpr float kTrailTimeDivisor = 6;
@@ -46,6 +48,7 @@ void AirplaneSpeedHandler::onUpdate() {
     rb->useGravity = speed < kGravityBelowSpeed;
     const float share = 1 - std::pow(1 - clamp01(lerpTime), deltaTime() * kLerpsPerSecond);
     if (speed >= 0) speed = lerp(speed, speedSlider->value, share);
+    if (share > 0 && std::abs(speed - speedSlider->value) < kArrivalGap) speed = speedSlider->value;
 
     const int knots = static_cast<int>(speed * kKnotsPerSpeed);
     if (knots != std::exchange(shownKnots_, knots)) speedText->text = fmt::format("{}KTS", knots);
