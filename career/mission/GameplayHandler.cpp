@@ -64,6 +64,7 @@ void GameplayHandler::onFirstRun() {
 
 Routine GameplayHandler::startMission() {
     AudioListener::setVolume(1);
+    playerPrefs().applyQuality();
     callAfter(kEngineSoundDelay, "EnableRccSounds");
     show(envirnment, true);
     lastLevelIndex = playerPrefs().CurrentLevelIndex;

@@ -2,6 +2,7 @@
 
 #include "core/idioms/Singleton.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Quality.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
@@ -51,6 +52,11 @@ void PlayerPrefHandler::onFirstRun() {
 void PlayerPrefHandler::SetQualitySettingByDefault() {
     const int memory = device().memoryMegabytes;
     qualitySettings = memory < kMegabytesForMedium ? 0 : memory < kMegabytesForHigh ? 1 : 2;
+}
+
+void PlayerPrefHandler::applyQuality() {
+    if (qualitySettings < 0 || qualitySettings >= Quality::kLevelCount) qualitySettings = qualitySettings.fallback();
+    quality().setLevel(qualitySettings);
 }
 
 int PlayerPrefHandler::controlLayout() const {

@@ -18,6 +18,8 @@ public:
         set(value);
         return *this;
     }
+    /// Takes the value, never the key.
+    Pref& operator=(const Pref& other) { return *this = other.get(); }
     Pref& operator+=(const T& amount) { return *this = get() + amount; }
     Pref& operator-=(const T& amount) requires std::is_arithmetic_v<T> { return *this = get() - amount; }
 
@@ -63,6 +65,8 @@ public:
     void SetRewardDayValue(int rewardIndex, int value);
 
     void SetQualitySettingByDefault();
+    /// Hands `qualitySettings` to the engine, after putting back the default for a value that names no level.
+    void applyQuality();
 
 private:
     void onCreate() override;

@@ -28,9 +28,9 @@ void SettingsHandler::onCreate() {
     showStoredVolumes();
     sfxSlider->onValueChanged.subscribe(*this, [this](float) { SetSoundVolume(); });
     musicSlider->onValueChanged.subscribe(*this, [this](float) { SetMusicVolume(); });
-    const int stored = playerPrefs().qualitySettings;
-    qualityLevel = hasIndex(kQualityNames, stored) ? stored : 0;
-    SetQualitySettings(qualityLevel);
+    playerPrefs().applyQuality();
+    qualityLevel = playerPrefs().qualitySettings;
+    UpdateQualitySettingsUI();
     setUpToggles();
 }
 
@@ -75,7 +75,7 @@ void SettingsHandler::SetPlayerControls(int controlsType) {
 void SettingsHandler::SetGraphicsQuality(int index) {
     click();
     playerPrefs().qualitySettings = index;
-    quality().setLevel(index);
+    playerPrefs().applyQuality();
 }
 
 void SettingsHandler::UpdateQualitySettingsUI() {

@@ -33,6 +33,8 @@ Ref<AdmobAdsManager> AdmobAdsManager::Instance() {
 
 void AdmobAdsManager::onCreate() {
     if (!keepFirst(instance, *this)) return destroyComponent();
+    // Looking it up is what keeps it across scenes, and nothing else does so before the first scene has gone.
+    Instance();
     sdk->initialised.subscribe(*this, [this] { startRoutine(afterInitialisation()); });
     sdk->loaded.subscribe(*this, &AdmobAdsManager::onLoaded);
     sdk->loadFailed.subscribe(*this, &AdmobAdsManager::onLoadFailed);

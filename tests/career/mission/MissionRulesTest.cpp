@@ -11,8 +11,9 @@
 using MissionRulesTest = MissionTest;
 
 TEST_F(MissionRulesTest, HitsCostOneChanceASecondAndTheLastOnlyWhereTheLevelAllows) {
-    start("objects: [{use: missions/hazard, position: $item, each: [[0, 400, 300], [0, 400, 335], [0, 400, 450]]}, "
-          "{use: missions/chance, position: [0, 400, 550]}]");
+    start(
+        "objects: [{use: missions/hazard, position: $item, each: [[0, 400, 300], [0, 400, 335], [0, 400, 450]]}, "
+        "{use: missions/chance, position: [0, 400, 550]}]");
     ASSERT_TRUE(fliesPast(400));
     EXPECT_EQ(chances(), 2);
     ASSERT_TRUE(fliesPast(500));
@@ -32,8 +33,9 @@ TEST_F(MissionRulesTest, HitsCostOneChanceASecondAndTheLastOnlyWhereTheLevelAllo
 }
 
 TEST_F(MissionRulesTest, ASecondShieldStartsItsFiveSecondsAfreshAndThenABombIsFatal) {
-    start("objects: [{use: missions/shield, position: $item, each: [[0, 400, 200], [0, 400, 400]]}, "
-          "{use: missions/bomb, name: Bomb $(number), position: $item, each: [[0, 398, 660], [0, 398, 850]]}]");
+    start(
+        "objects: [{use: missions/shield, position: $item, each: [[0, 400, 200], [0, 400, 400]]}, "
+        "{use: missions/bomb, name: Bomb $(number), position: $item, each: [[0, 398, 660], [0, 398, 850]]}]");
     ASSERT_TRUE(fliesPast(700));
     const Ref<SceneObject> spared = findObject("Bomb 1");
     EXPECT_TRUE(spared->isActive() && !spared->get<Collider>()->isEnabled());
@@ -42,8 +44,9 @@ TEST_F(MissionRulesTest, ASecondShieldStartsItsFiveSecondsAfreshAndThenABombIsFa
 }
 
 TEST_F(MissionRulesTest, RingsCountOnlyInOrderAndBuyTime) {
-    start("rings: [[0, 400, 200], [0, 400, 500], [0, 400, 350]], finish: [[0, 400, 600]], "
-          "objects: [{use: missions/timer, with: {seconds: 5, perRing: 4}}]");
+    start(
+        "rings: [[0, 400, 200], [0, 400, 500], [0, 400, 350]], finish: [[0, 400, 600]], "
+        "objects: [{use: missions/timer, with: {seconds: 5, perRing: 4}}]");
     ASSERT_TRUE(fliesPast(650));
     EXPECT_EQ(MissionCourse::instance->doneCount(), 2);
     EXPECT_EQ(mission().timeAddedText->text, "+4");
@@ -59,7 +62,7 @@ TEST_F(MissionRulesTest, LandAndTheBoundaryCostAChanceAndLetTheAircraftGo) {
     for (const std::string& level : {dive, std::string("start: [0, 800, 2700]")}) {
         start(level);
         input().post(KeyEvent{Key::DownArrow, level == dive});
-        ASSERT_TRUE(runUntil([] { return chances() < 3; }));
+        ASSERT_TRUE(runUntil([] { return chances() < 3; })) << level << " at " << position().z;
         input().post(KeyEvent{Key::DownArrow, false});
         const Vec3 knock = position();
         run(3);
@@ -71,10 +74,11 @@ TEST_F(MissionRulesTest, LandAndTheBoundaryCostAChanceAndLetTheAircraftGo) {
 }
 
 TEST_F(MissionRulesTest, ARunwayIsFreeToRollOnAndALandingEndsInItsRollOut) {
-    prepare("start: [0, 102.3, -600], speed: 0, flats: [{at: [0, 100, 0], size: [300, 2000]}], "
-            "scenery: [{use: missions/airfield, position: [0, 100, -200]}], landing: true, ending: 1, "
-            "goals: [{use: missions/landing_zone, position: [0, 100, 400]}]}, "
-            "MissionLevel: {landingPostion: ~Landing/Touchdown");
+    prepare(
+        "start: [0, 102.3, -600], speed: 0, flats: [{at: [0, 100, 0], size: [300, 2000]}], "
+        "scenery: [{use: missions/airfield, position: [0, 100, -200]}], landing: true, ending: 1, "
+        "goals: [{use: missions/landing_zone, position: [0, 100, 400]}]}, "
+        "MissionLevel: {landingPostion: ~Landing/Touchdown");
     enter();
     run(3);
     EXPECT_LT(glm::distance(position(), Vec3(0, 102.3F, -600)), 0.3F);

@@ -16,10 +16,11 @@ protected:
     /// `parameters` go to `missions/level`, as the entries of a one-line map. The level is both of the mode's two.
     void prepare(const std::string& parameters = "", bool isOnline = false) {
         const std::string start = parameters.find("start:") == std::string::npos ? "start: [0, 400, 0], " : "";
-        useAssets({{"templates/test_level.yaml",
-                    fmt::format("{{use: missions/level, with: {{coins: {}, gems: 7, {}{}}}}}", kCoins, start, parameters)},
-                   {"scenes/CareerMissions.yaml",
-                    "- {use: missions/scene, with: {hints: true, levels: [test_level, test_level]}}"}});
+        useAssets(
+            {{"templates/test_level.yaml",
+              fmt::format("{{use: missions/level, with: {{coins: {}, gems: 7, {}{}}}}}", kCoins, start, parameters)},
+             {"scenes/CareerMissions.yaml",
+              "- {use: missions/scene, with: {hints: true, levels: [test_level, test_level]}}"}});
         device().isOnline = isOnline;
         launch();
         playerPrefs().SetTotalModeLevelsValue(0, 2);

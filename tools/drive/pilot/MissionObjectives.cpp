@@ -18,6 +18,7 @@ using QX::VYR::AirplaneController;
 
 constexpr int kThrottleFinger = Hands::kOwnFingers - 1;
 constexpr int kFireFinger = Hands::kOwnFingers - 2;
+constexpr int kTapFrames = 6;
 constexpr float kThrottleTolerance = 0.03F;
 constexpr float kApproachThrottle = 0.6F;
 constexpr float kApproachDistance = 700;
@@ -89,7 +90,9 @@ private:
         const bool opens = gap > kThrottleTolerance || (wanted == 1 && gap > 0);
         const bool closes = gap < -kThrottleTolerance;
         if (hands.device() == InputDevice::Touch) {
-            hands.touch(kThrottleFinger, opens || closes ? std::optional(pointAlong(slider, wanted)) : std::nullopt);
+            // In taps, since a finger that came down on something else would never get hold of the slider.
+            const bool presses = (opens || closes) && frameNumber() / kTapFrames % 2 == 0;
+            hands.touch(kThrottleFinger, presses ? std::optional(pointAlong(slider, wanted)) : std::nullopt);
         } else if (hands.device() == InputDevice::Gamepad) {
             hands.pushAxis(PadAxis::RightTrigger, opens ? 1 : 0);
             hands.pushAxis(PadAxis::LeftTrigger, closes ? 1 : 0);
