@@ -35,6 +35,12 @@ bool fillsScreen(const Camera* camera) {
     return camera->showsSky() && camera->viewport == Vec4(0, 0, 1, 1);
 }
 
+bool save(SDL_Surface& picture, const std::filesystem::path& file) {
+    constexpr int kJpegQuality = 82;
+    if (file.extension() == ".jpg") return IMG_SaveJPG(&picture, file.c_str(), kJpegQuality) == 0;
+    return IMG_SavePNG(&picture, file.c_str()) == 0;
+}
+
 }  // namespace
 
 class Renderer::Frame {
@@ -88,7 +94,7 @@ std::vector<PackedColor> Renderer::readPixels() const {
     return gl::readScreen(device().screenSize);
 }
 
-bool Renderer::savePng(const std::filesystem::path& file) const {
+bool Renderer::savePicture(const std::filesystem::path& file) const {
     constexpr int kBytes = sizeof(PackedColor);
     const glm::ivec2 size = device().screenSize;
     std::vector<PackedColor> pixels = readPixels();
@@ -96,7 +102,7 @@ bool Renderer::savePng(const std::filesystem::path& file) const {
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, kBytes * 8, size.x * kBytes,
                                            SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    const bool saved = surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    const bool saved = surface && save(*surface, file);
     if (!saved) logWarning("Cannot write {}: {}", file.string(), SDL_GetError());
     return saved;
 }

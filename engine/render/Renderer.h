@@ -21,8 +21,8 @@ public:
     void finish();
     /// These two read the frame just drawn, so they come before the swap. Rows run from the top.
     std::vector<PackedColor> readPixels() const;
-    /// False, with a warning, when the file cannot be written.
-    bool savePng(const std::filesystem::path& file) const;
+    /// A JPEG if the name ends in .jpg, or else a PNG. False, with a warning, when the file cannot be written.
+    bool savePicture(const std::filesystem::path& file) const;
     /// Mesh triangles sent in the last frame.
     int triangleCount() const;
 

@@ -86,7 +86,7 @@ void Driver::screenshot(const std::filesystem::path& file) {
     if (!renderer_) renderer_.emplace();
     renderer_->drawFrame();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (!renderer_->savePng(file)) throw Failure("could not write " + file.string());
+    if (!renderer_->savePicture(file)) throw Failure("could not write " + file.string());
     settle();
 }
 

@@ -101,7 +101,7 @@ TEST_F(RendererTest, EveryKindOfMaterialShows) {
 
 TEST_F(RendererTest, SaysWhenAPictureCannotBeSaved) {
     draw();
-    EXPECT_TRUE(renderer.savePng(userFolder.path() / "shot.png"));
+    EXPECT_TRUE(renderer.savePicture(userFolder.path() / "shot.png"));
     EXPECT_EQ(userFolder.read("shot.png").substr(1, 3), "PNG");
-    EXPECT_FALSE(renderer.savePng(userFolder.path() / "missing/shot.png"));
+    EXPECT_FALSE(renderer.savePicture(userFolder.path() / "missing/shot.png"));
 }

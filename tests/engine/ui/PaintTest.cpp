@@ -50,7 +50,7 @@ TEST_F(PaintTest, FillsMasksAndGroupsShowTheRightQuarters) {
 TEST_F(PaintTest, APictureFileIsShownUprightWithRoundCorners) {
     drawn(R"({name: A, Image: {color: "#0000ff"}}, {name: B, Image: {color: "#ff0000", fill: down, fillAmount: 0.5}})");
     const std::filesystem::path file = userFolder.path() / "flag.png";
-    ASSERT_TRUE(renderer.savePng(file));
+    ASSERT_TRUE(renderer.savePicture(file));
 
     build("- {use: ui/canvas, Image: {color: black}, children: [{name: A, Image: {radius: 300}}]}")
         .child(0)
