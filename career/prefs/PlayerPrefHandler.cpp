@@ -1,14 +1,12 @@
 #include "career/prefs/PlayerPrefHandler.h"
 
+#include "career/prefs/DeviceQuality.h"
 #include "core/idioms/Singleton.h"
-#include "engine/platform/Device.h"
 #include "engine/render/Quality.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
 
-constexpr int kMegabytesForMedium = 4096;
-constexpr int kMegabytesForHigh = 6144;
 
 Pref<int> indexed(std::string_view prefix, int index) {
     return {fmt::format("{}{}", prefix, index), 0};
@@ -50,8 +48,7 @@ void PlayerPrefHandler::onFirstRun() {
 }
 
 void PlayerPrefHandler::SetQualitySettingByDefault() {
-    const int memory = device().memoryMegabytes;
-    qualitySettings = memory < kMegabytesForMedium ? 0 : memory < kMegabytesForHigh ? 1 : 2;
+    qualitySettings = qualityForThisDevice();
 }
 
 void PlayerPrefHandler::applyQuality() {

@@ -1,5 +1,6 @@
 #include "core/save/SaveManager.h"
 
+#include "engine/reflect/ArgumentList.h"
 #include "core/idioms/Singleton.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
@@ -23,6 +24,7 @@ bool isEnvelope(const Json& json) {
 
 REGISTER(SaveManager) {
     FIELDS(WhichDataType);
+    METHODS_WITH_LIST(saveDAT);
 }
 
 void SaveManager::onCreate() {

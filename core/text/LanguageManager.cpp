@@ -23,9 +23,9 @@ void LanguageManager::onCreate() {
 }
 
 bool LanguageManager::Bool_InitLanguage() {
-    if (!prefs().has(kLanguageKey)) return Bool_UpdateSelectedLanguage(0, false);
-    currentLanguage = prefs().getInt(kLanguageKey);
-    return true;
+    // In a language that the game does not have, no text could be read, not even those that lead to the options.
+    const int stored = prefs().getInt(kLanguageKey);
+    return Bool_UpdateSelectedLanguage(stored >= 0 && stored < TextDatas::kLanguageCount ? stored : 0, false);
 }
 
 bool LanguageManager::Bool_UpdateSelectedLanguage(int value, bool b_UpdateAllTexts) {

@@ -32,7 +32,8 @@ bool leads(const LapCounterAndPosition::PosInfo& one, const LapCounterAndPositio
 }
 
 std::string shown(const std::vector<Ref<CurrentText>>& widgets, int player, std::string text) {
-    if (hasIndex(widgets, player)) widgets[player]->DisplayTextComponent(widgets[player]->object(), text);
+    const Ref<CurrentText> widget = hasIndex(widgets, player) ? widgets[player] : nullptr;
+    if (widget) widget->DisplayTextComponent(widget->object(), text);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "race/pilot/VehicleAI.h"
 
+#include "engine/reflect/ArgumentList.h"
 #include "core/records/DataRef.h"
 #include "race/laps/LapCounterAndPosition.h"
 #include "race/pilot/PilotSkill.h"
@@ -31,6 +32,7 @@ REGISTER(VehicleAI) {
            methodsList);
     METHODS(bInitVehicleAI, CheckDistanceToRealPlayer, TurnLeftAndRight, CheckAngleLR, CheckAngleUD,
             CheckAngleLRForcedTarget, CheckAngleUDForcedTarget, StopCo, Pause);
+    METHODS_WITH_LIST(CheckAngle);
 }
 
 bool VehicleAI::bInitVehicleAI() {
@@ -91,8 +93,8 @@ void VehicleAI::raiseSteeringEvents() const {
     (pitch > 0 ? inputs.DirDownGetKeyPressed : pitch < 0 ? inputs.DirUpGetKeyPressed : inputs.DirResetUpDown).raise();
 }
 
-float VehicleAI::CheckAngle(const SceneObject& airplanePos, const SceneObject& target_02) const {
-    return signedAngle(target_02.position() - airplanePos.position(), airplanePos.forward(), airplanePos.right());
+float VehicleAI::CheckAngle(Ref<SceneObject> airplanePos, Ref<SceneObject> target_02) const {
+    return signedAngle(target_02->position() - airplanePos->position(), airplanePos->forward(), airplanePos->right());
 }
 
 float VehicleAI::CheckAngleLR() const {

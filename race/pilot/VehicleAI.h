@@ -49,7 +49,7 @@ public:
     bool bInitVehicleAI();
     void CheckDistanceToRealPlayer();
     void TurnLeftAndRight();
-    float CheckAngle(const SceneObject& airplanePos, const SceneObject& target_02) const;
+    float CheckAngle(Ref<SceneObject> airplanePos, Ref<SceneObject> target_02) const;
     float CheckAngleLR() const;
     float CheckAngleUD() const;
     float CheckAngleLRForcedTarget() const;

@@ -1,5 +1,6 @@
 #include "race/views/TVSystem.h"
 
+#include "engine/reflect/ArgumentList.h"
 #include "core/idioms/Singleton.h"
 #include "core/race/VehiclesRef.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +12,7 @@ namespace QX::Generics {
 REGISTER(TVSystem) {
     FIELDS(camList, objsToDiabledDuringInit, currentTargetID);
     METHODS(bInitTVSystem, InitNewCam);
+    METHODS_WITH_LIST(NewZoom, NewShake);
 }
 
 REGISTER(TVSystemTrigger) {

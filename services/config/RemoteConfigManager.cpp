@@ -1,5 +1,6 @@
 #include "services/config/RemoteConfigManager.h"
 
+#include "engine/reflect/ArgumentList.h"
 #include "core/idioms/Singleton.h"
 #include "engine/platform/Device.h"
 #include "engine/reflect/EnumNames.h"
@@ -16,13 +17,10 @@ REGISTER(RemoteConfigVariable) {
     FIELDS(placeholderName, variableType, boolValue, integerValue, floatValue, stringValue, jsonValue);
 }
 
-REGISTER(RemoteConfigManager::CustomValue) {
-    FIELDS(placeholder, value);
-}
-
 REGISTER(RemoteConfigManager) {
     FIELDS(source, remoteConfigVariables);
-    METHODS(InitializeAfterInternet, SetCustomBoolPlaceholder);
+    METHODS(InitializeAfterInternet);
+    METHODS_WITH_LIST(SetCustomBoolPlaceholder);
 }
 
 namespace {
@@ -85,8 +83,8 @@ void RemoteConfigManager::ApplyRemoteConfig(const ConfigResponse& response) {
     logInfo("RemoteConfigInIt");
 }
 
-void RemoteConfigManager::SetCustomBoolPlaceholder(CustomValue custom) {
-    prefs().setInt(nameOf(custom.placeholder), custom.value);
+void RemoteConfigManager::SetCustomBoolPlaceholder(AD_Placeholders placeholder, int value) {
+    prefs().setInt(nameOf(placeholder), value);
     readCache();
 }
 

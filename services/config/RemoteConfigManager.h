@@ -48,12 +48,6 @@ struct RemoteConfigVariable {
 /// The settings that can change without a new build. The last ones fetched are cached, so that they hold offline.
 class RemoteConfigManager : public Component {
 public:
-    /// Scene data can pass one argument only.
-    struct CustomValue {
-        AD_Placeholders placeholder = AD_Placeholders::HideAllAds;
-        int value = 0;
-    };
-
     static inline Ref<RemoteConfigManager> Instance;
 
     Ref<ConfigSource> source;
@@ -68,7 +62,7 @@ public:
 
     void InitializeAfterInternet();
     void ApplyRemoteConfig(const ConfigResponse& response);
-    void SetCustomBoolPlaceholder(CustomValue custom);
+    void SetCustomBoolPlaceholder(AD_Placeholders placeholder, int value);
 
     static int ConvertBoolToInteger(bool flag) { return flag ? 1 : 0; }
     static bool ConvertIntegerToBool(int value) { return value != 0; }

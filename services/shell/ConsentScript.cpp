@@ -1,5 +1,6 @@
 #include "services/shell/ConsentScript.h"
 
+#include "career/prefs/DeviceQuality.h"
 #include "career/sound/SoundsManager.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Quality.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr std::string_view kAcceptedKey = "IsFirsttime";
 constexpr float kSkipDelay = 1;
-constexpr int kMegabytesForMedium = 4096;
-constexpr int kMegabytesForHigh = 6144;
 
 }  // namespace
 
@@ -37,8 +36,7 @@ void ConsentScript::onFirstRun() {
 }
 
 void ConsentScript::SetQualitySettingByDefault() {
-    const int memory = device().memoryMegabytes;
-    quality().setLevel(memory < kMegabytesForMedium ? 0 : memory < kMegabytesForHigh ? 1 : 2);
+    quality().setLevel(qualityForThisDevice());
 }
 
 void ConsentScript::Yes() {

@@ -1,4 +1,6 @@
 #include "core/pause/PauseManager.h"
+#include "engine/audio/AudioSource.h"
+#include "core/audio/SoundFxManager.h"
 #include "core/steps/SceneStepsManager.h"
 #include "race/laps/CheckEndOfTheRace.h"
 #include "race/laps/LapCounterBadge.h"
@@ -111,6 +113,22 @@ TEST_F(LapsTest, ACrashJustBeforeTheLineComesBackBeforeIt) {
     ASSERT_TRUE(runUntil([] { return racer(0).get<VehicleInfo>()->isFlying(); }, 3));
     EXPECT_EQ(race().posList[0].howLapDone, 1);
     EXPECT_TRUE(runUntil([] { return race().posList[0].howLapDone == 2; }, 7));
+}
+
+TEST_F(LapsTest, OnlyAPlayersNewLapSounds) {
+    start();
+    const auto sounds = [](int index, int howLapDone) {
+        const auto busy = [](const Ref<AudioSource>& source) { return source->isPlaying(); };
+        const auto& pool = SoundFxManager::instance->listAudioSourceCards;
+        const auto before = std::ranges::count_if(pool, busy);
+        race().posList[index].howLapDone = howLapDone;
+        race().lapCounterBadgeList[index]->DoSomethingAfterALap.raise();
+        return std::ranges::count_if(pool, busy) > before;
+    };
+    EXPECT_FALSE(sounds(0, 1)) << "the start";
+    EXPECT_TRUE(sounds(0, 2));
+    EXPECT_FALSE(sounds(0, 3)) << "the finish";
+    EXPECT_FALSE(sounds(1, 2)) << "a computer pilot";
 }
 
 }  // namespace

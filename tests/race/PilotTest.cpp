@@ -137,4 +137,16 @@ TEST_F(PilotTest, TheRosterRepeatsAnAircraftOnlyWhenNoneIsLeft) {
     EXPECT_EQ(roster, std::vector<int>(8, 0));
 }
 
+TEST_F(PilotTest, OverrideTriggersMoveOnlyAPilotsAimPointAndPutItBack) {
+    start();
+    build(R"(
+- {name: Aside, BoxCollider: {isTrigger: true}, TriggerPathOverride: {OverrideTargetPosition: [9, 4, 0]}}
+- {name: Back, BoxCollider: {isTrigger: true}, TriggerPathOverride: {refPosition: true, OverrideTargetPosition: 1}})");
+    for (const int index : {0, 3}) enter(index, *at("Aside").get<TriggerPathOverride>());
+    EXPECT_EQ(follower(0).target->child(0).localPosition(), Vec3(0));
+    EXPECT_EQ(follower(3).target->child(0).localPosition(), Vec3(9, 4, 0));
+    enter(3, *at("Back").get<TriggerPathOverride>());
+    EXPECT_EQ(follower(3).target->child(0).localPosition(), Vec3(0));
+}
+
 }  // namespace

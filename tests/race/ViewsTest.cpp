@@ -1,4 +1,7 @@
 #include "core/race/CamRef.h"
+#include "core/pause/PauseManager.h"
+#include "core/text/CurrentText.h"
+#include "race/countdown/CountdownAssistant.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "race/countdown/Countdown.h"
@@ -91,6 +94,42 @@ TEST_F(ViewsTest, OnlyTheFollowedRacerSwitchesTheTvCameras) {
     frames();
     EXPECT_EQ(Camera::main(), tv.camList[2]);
     EXPECT_LT(glm::distance(Vec2(tv.camList[2]->worldToViewport(racer(0).position())), Vec2(0.5F)), 0.01F);
+}
+
+TEST_F(ViewsTest, ATvZoomLastsTheSquareOfItsDurationAndAShakeEndsAtRest) {
+    build(R"(
+- name: TV
+  TVSystem: {}
+  Countdown:
+    multiListStepEvents:
+    - eventsAfterCountdown:
+      - TVSystem.NewZoom([0, 20, 2, [[0, 0], [2, 1]]])
+      - TVSystem.NewShake([0, 3, 5, 1, 1, -1])
+  children: [{name: Rig, children: [{name: Lens, Camera: {fieldOfView: 60}}]}])");
+    the<TVSystem>().bInit = true;
+    Countdown::instance->BCountdown(0);
+    const Camera& lens = the<Camera>();
+    run(0.9F);
+    EXPECT_EQ(lens.object().localPosition(), Vec3(3, -5, 0));
+    run(1.1F);
+    EXPECT_EQ(lens.object().localPosition(), Vec3(0));
+    EXPECT_NEAR(lens.fieldOfView, 40, 1);
+    run(2.1F);
+    EXPECT_NEAR(lens.fieldOfView, 20, 0.01F);
+}
+
+TEST_F(ViewsTest, TheCongratulationFreezesInAPauseAndIsGoneAfterASecond) {
+    build("[{name: Praise, Text: {}, CurrentText: {}, CountdownAssistant: {animCurve: linear}, PauseManager: {}}]");
+    the<CountdownAssistant>().StepCongratulation(the<CurrentText>());
+    EXPECT_FALSE(the<Text>().text.starts_with("Error"));
+    for (const bool paused : {false, true}) {
+        the<PauseManager>().Bool_IsGamePaused = paused;
+        run(0.5F);
+        EXPECT_NEAR(at("Praise").localScale().x, 0.5F, 0.05F);
+    }
+    the<PauseManager>().Bool_IsGamePaused = false;
+    run(0.6F);
+    EXPECT_EQ(at("Praise").localScale(), Vec3(0));
 }
 
 }  // namespace

@@ -145,4 +145,15 @@ TEST_F(AdsTest, TheStrictWatchdogHoldsItsPopupUntilTheNetworkIsBack) {
     EXPECT_TRUE(RemoteConfigManager::Instance->isInitialized);
 }
 
+TEST_F(AdsTest, ALaunchGetsAnAppOpenAdvertisementOnlyOnceAnInterstitialHasBeenSeen) {
+    for (const bool seen : {false, true}) {
+        restart();
+        prefs().setInt("CanShowAppOpenOnStart", 1);
+        launch();
+        EXPECT_EQ(adScreen().isOpen(), seen);
+        set(OnGamePlay, 1);
+        Ads::ShowInterstitial(OnGamePlay, false);
+    }
+}
+
 }  // namespace

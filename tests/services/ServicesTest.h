@@ -16,7 +16,7 @@ protected:
     }
 
     static void set(AD_Placeholders key, int value) {
-        RemoteConfigManager::Instance->SetCustomBoolPlaceholder({key, value});
+        RemoteConfigManager::Instance->SetCustomBoolPlaceholder(key, value);
     }
     static HouseAdScreen& adScreen() { return the<HouseAdScreen>(); }
 

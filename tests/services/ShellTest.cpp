@@ -130,4 +130,14 @@ TEST_F(ShellTest, TheSceneHandlerLoadsAndUnloadsByKey) {
     EXPECT_TRUE(findObject("zero") && !findObject("menu"));
 }
 
+TEST_F(ShellTest, TheTimedSplashGoesOnEvenFromAFrozenGame) {
+    useSmallScenes();
+    setTimeScale(0);
+    build("[{DLW_SplashScreen: {WaitTime: 1, NextSceneNamé: One}}]");
+    run(0.9F);
+    EXPECT_NE(scenes().activeName(), "One");
+    run(0.3F);
+    EXPECT_EQ(scenes().activeName(), "One");
+}
+
 }  // namespace

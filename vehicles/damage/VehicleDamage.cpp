@@ -1,5 +1,6 @@
 #include "vehicles/damage/VehicleDamage.h"
 
+#include "core/idioms/Replay.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Casts.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -79,12 +80,8 @@ void VehicleDamage::VDVehicleExplosion() {
 }
 
 void VehicleDamage::showExplosion(Vec3 point) {
-    if (objExplosion) {
-        // The effect plays when it is switched on, and may still be on from the last time.
-        objExplosion->setActive(false);
-        objExplosion->setPosition(point);
-        objExplosion->setActive(true);
-    }
+    if (objExplosion) objExplosion->setPosition(point);
+    replay(objExplosion);
     if (aSourceExplosion) aSourceExplosion->play();
 }
 

@@ -1,4 +1,5 @@
 #include "core/idioms/Gate.h"
+#include "engine/storage/KeyValueStore.h"
 #include "core/pause/PauseManager.h"
 #include "core/text/CurrentText.h"
 #include "core/text/LanguageManager.h"
@@ -33,6 +34,14 @@ TEST_F(TextsTest, AChangeOfLanguageReachesHiddenAndComposedTextsAndIsKept) {
 
     reboot();
     EXPECT_EQ(TextRef::named("framework.buy").text(), "Acheter");
+}
+
+TEST_F(TextsTest, AStoredLanguageThatTheGameLacksFallsBackToTheFirst) {
+    for (const int stored : {-1, 2}) {
+        prefs().setInt("LG", stored);
+        reboot();
+        EXPECT_EQ(TextRef::named("framework.buy").text(), "Buy");
+    }
 }
 
 TEST_F(TextsTest, AMissingTextSaysSoInTheGameAndIsAnErrorInData) {

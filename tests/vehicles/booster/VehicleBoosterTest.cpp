@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "race/pilot/AIBooster.h"
 #include "engine/ui/layout/Widget.h"
 #include "race/laps/LapCounterAndPosition.h"
 #include "tests/vehicles/FlightTest.h"
@@ -77,4 +78,17 @@ TEST_F(Booster, ZonesHoldBackALeaderAndHelpAStraggler) {
     EXPECT_TRUE(booster(2).b_Booster);
     booster(0).onTriggerEnter(zone);
     EXPECT_FALSE(booster(0).b_Booster);
+}
+
+TEST_F(Booster, AZoneListRunsForAnyoneButBoostsNoPlayer) {
+    takeOff();
+    build(R"(
+- {name: Zone, BoxCollider: {isTrigger: true}, TriggerAIBooster: {}}
+- {name: Wall, BoxCollider: {isTrigger: true}}
+- name: Listener
+  SceneInitManager: {b_Auto: false, b_Test: true}
+  AIBooster: {methodsList: [any:VehicleBooster.B_AIEnableBooster, SceneInitManager.Test_01]})");
+    for (const char* name : {"Zone", "Wall"}) the<AIBooster>().onTriggerEnter(*at(name).get<Collider>());
+    EXPECT_EQ(logged("End 1"), 1);
+    EXPECT_FALSE(part<VehicleBooster>().b_Booster);
 }

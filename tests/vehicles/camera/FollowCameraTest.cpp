@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "vehicles/camera/CameraFx.h"
 #include "tests/vehicles/FlightTest.h"
 #include "vehicles/camera/Cam_Follow.h"
 #include "vehicles/damage/VehicleDamage.h"
@@ -104,3 +105,30 @@ TEST_P(Smoothness, NeitherTheAircraftNorTheLandJudders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, Smoothness, testing::Values(30.F, 60.F, 144.F));
+
+using CameraParts = GameTest;
+
+TEST_F(CameraParts, AnEffectObjectShowsAfterItsDelayAndIsNotRestarted) {
+    build(R"(
+- name: Fx
+  CameraFx:
+    listVFXSequence: [{cameraShake: {b_ShakeEnable: false}, cameraEnableObj: {obj: Flash, delay: 0.5, duration: 1}}]
+  children: [{name: Flash, active: false}])");
+    std::vector<bool> seen;
+    for (int look = 0; look < 4; ++look) {
+        the<CameraFx>().play(0);
+        run(0.4F);
+        seen.push_back(at("Fx/Flash").isActive());
+    }
+    EXPECT_EQ(seen, std::vector({false, true, true, false}));
+}
+
+TEST_F(CameraParts, ACameraSeesOnlyItsListedLayersOrElseAll) {
+    build(R"(
+- {name: Listed, Camera: {}, CamInitParams: {cullingMaskList: [Boundary]}}
+- {name: Plain, Camera: {}, CamInitParams: {}})");
+    frames();
+    EXPECT_TRUE(at("Listed").get<Camera>()->cullingMask.has(kBoundarySlot.layer()));
+    EXPECT_FALSE(at("Listed").get<Camera>()->cullingMask.has(kVehicleSlot.layer()));
+    EXPECT_TRUE(at("Plain").get<Camera>()->cullingMask.has(kVehicleSlot.layer()));
+}
