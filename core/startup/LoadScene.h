@@ -24,7 +24,7 @@ public:
     void LoadSceneWithSceneNumberAndSpecificCustomMethodList(int whichSceneToLoad, int whichMethodist = 0);
     void LoadSceneWithSceneNameAndSpecificCustomMethodList(const std::string& sceneName, int whichMethodist = 0,
                                                            int index = kByName);
-    /// For scene data, which cannot pass two arguments: by name, after the first list.
+    /// The short form for scene data: by name, after the first list.
     void loadNamed(const std::string& sceneName) { LoadSceneWithSceneNameAndSpecificCustomMethodList(sceneName); }
 
     Routine LoadYourAsyncSceneWithSpecificCustomMethodList(int index, int whichMethodist, std::string sceneName);

@@ -33,7 +33,7 @@ public:
     std::vector<C_SceneStepsList> SceneStepsList;
 
     bool NextStep(int StepSequence = kKeep, int StepID = kKeep);
-    /// `NextStep` for scene data, which cannot pass two arguments.
+    /// The short form for scene data.
     bool runNextStep() { return NextStep(); }
     Routine NextStepCallAllTheMethodsOneByOne();
 

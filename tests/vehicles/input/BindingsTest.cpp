@@ -137,4 +137,17 @@ TEST_F(BindingsTest, TheValidationButtonClicksOnceAndOnlyThroughAnOpenGate) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(BindingsTest, EitherMethodListPressesAButton) {
+    boot({"Inputs/InfoInputsAssistant: {}", "Inputs/InputExample: {}", "Inputs/InfoInputs:",
+          "  ListOfInputsForEachPlayer:", "    - listOfButtons:", "        - {}", "        - {}", "        - {}",
+          "        - methodsListMobile: [InfoInputsAssistant.MobileInputExample]",
+          "          methodsListOther: [InfoInputsAssistant.OtherInputExample]"});
+    for (const Key key : {Key::E, Key::F}) {
+        hold(key, true, 2);
+        hold(key, false);
+    }
+    EXPECT_EQ(logged("Left: OnGetKeyDownReceived"), 2);
+    EXPECT_EQ(logged("Left: OnGetKeyUpReceived"), 2);
+}
+
 }  // namespace
