@@ -7,7 +7,6 @@
 
 namespace {
 
-
 Pref<int> indexed(std::string_view prefix, int index) {
     return {fmt::format("{}{}", prefix, index), 0};
 }

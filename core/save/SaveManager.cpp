@@ -1,7 +1,7 @@
 #include "core/save/SaveManager.h"
 
-#include "engine/reflect/ArgumentList.h"
 #include "core/idioms/Singleton.h"
+#include "engine/reflect/ArgumentList.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 

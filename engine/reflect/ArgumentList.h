@@ -27,7 +27,8 @@ struct ArgumentList {
     void copyFrom(const ArgumentList& original, const CopyMap& copies) {
         [&]<std::size_t... i>(std::index_sequence<i...>) {
             (Value<Parameter>::copy(std::get<i>(values), std::get<i>(original.values), copies), ...);
-        }(std::index_sequence_for<Parameter...>());
+        }
+        (std::index_sequence_for<Parameter...>());
     }
 };
 

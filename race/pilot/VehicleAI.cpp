@@ -1,7 +1,7 @@
 #include "race/pilot/VehicleAI.h"
 
-#include "engine/reflect/ArgumentList.h"
 #include "core/records/DataRef.h"
+#include "engine/reflect/ArgumentList.h"
 #include "race/laps/LapCounterAndPosition.h"
 #include "race/pilot/PilotSkill.h"
 #include "race/pilot/VehiclePathFollow.h"

@@ -1,9 +1,9 @@
 #include "race/views/TVSystem.h"
 
-#include "engine/reflect/ArgumentList.h"
 #include "core/idioms/Singleton.h"
 #include "core/race/VehiclesRef.h"
 #include "engine/physics/Collider.h"
+#include "engine/reflect/ArgumentList.h"
 #include "engine/render/Camera.h"
 #include "vehicles/camera/Cam_Follow.h"
 

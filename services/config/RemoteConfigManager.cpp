@@ -1,8 +1,8 @@
 #include "services/config/RemoteConfigManager.h"
 
-#include "engine/reflect/ArgumentList.h"
 #include "core/idioms/Singleton.h"
 #include "engine/platform/Device.h"
+#include "engine/reflect/ArgumentList.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/storage/KeyValueStore.h"
 #include "kits/config/ConfigSource.h"

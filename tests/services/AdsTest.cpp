@@ -146,12 +146,13 @@ TEST_F(AdsTest, TheStrictWatchdogHoldsItsPopupUntilTheNetworkIsBack) {
 }
 
 TEST_F(AdsTest, ALaunchGetsAnAppOpenAdvertisementOnlyOnceAnInterstitialHasBeenSeen) {
+    useAssets(
+        {{"settings/remote-config.json",
+          R"({"CanShowAppOpen": true, "CanShowAppOpenOnStart": true, "CanShowInterstitial": true, "OnGamePlay": true})"}});
     for (const bool seen : {false, true}) {
         restart();
-        prefs().setInt("CanShowAppOpenOnStart", 1);
         launch();
         EXPECT_EQ(adScreen().isOpen(), seen);
-        set(OnGamePlay, 1);
         Ads::ShowInterstitial(OnGamePlay, false);
     }
 }

@@ -1,8 +1,8 @@
 #include "core/idioms/Gate.h"
-#include "engine/storage/KeyValueStore.h"
 #include "core/pause/PauseManager.h"
 #include "core/text/CurrentText.h"
 #include "core/text/LanguageManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/GameTest.h"
 

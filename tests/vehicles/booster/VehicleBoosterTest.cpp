@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
-#include "race/pilot/AIBooster.h"
 #include "engine/ui/layout/Widget.h"
 #include "race/laps/LapCounterAndPosition.h"
+#include "race/pilot/AIBooster.h"
 #include "tests/vehicles/FlightTest.h"
 #include "vehicles/booster/VehicleBooster.h"
 #include "vehicles/damage/VehicleDamage.h"

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
-#include "vehicles/camera/CameraFx.h"
 #include "tests/vehicles/FlightTest.h"
 #include "vehicles/camera/Cam_Follow.h"
+#include "vehicles/camera/CameraFx.h"
 #include "vehicles/damage/VehicleDamage.h"
 
 class FollowCamera : public FlightTest {

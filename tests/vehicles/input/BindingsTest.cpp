@@ -138,9 +138,9 @@ TEST_F(BindingsTest, TheValidationButtonClicksOnceAndOnlyThroughAnOpenGate) {
 }
 
 TEST_F(BindingsTest, EitherMethodListPressesAButton) {
-    boot({"Inputs/InfoInputsAssistant: {}", "Inputs/InputExample: {}", "Inputs/InfoInputs:",
-          "  ListOfInputsForEachPlayer:", "    - listOfButtons:", "        - {}", "        - {}", "        - {}",
-          "        - methodsListMobile: [InfoInputsAssistant.MobileInputExample]",
+    boot({"Inputs/InfoInputsAssistant: {}", "Inputs/InputExample: {}",
+          "Inputs/InfoInputs:", "  ListOfInputsForEachPlayer:", "    - listOfButtons:", "        - {}", "        - {}",
+          "        - {}", "        - methodsListMobile: [InfoInputsAssistant.MobileInputExample]",
           "          methodsListOther: [InfoInputsAssistant.OtherInputExample]"});
     for (const Key key : {Key::E, Key::F}) {
         hold(key, true, 2);
