@@ -1,6 +1,5 @@
 #include "career/hud/DeviceDisplay.h"
 
-#include "engine/input/Input.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/CanvasGroup.h"
 
@@ -23,13 +22,19 @@ void DeviceText::checkData() const {
 }
 
 void DeviceText::onEnable() {
-    label_ = object().get<Text>();
-    DeviceText::onUpdate();
+    word();
 }
 
 void DeviceText::onUpdate() {
-    const InputDevice used = input().lastDevice();
-    label_->text = used == InputDevice::Touch ? touch : used == InputDevice::Gamepad ? gamepad : keyboard;
+    if (input().lastDevice() != wordedFor_) word();
+}
+
+void DeviceText::word() {
+    wordedFor_ = input().lastDevice();
+    const auto& words = wordedFor_ == InputDevice::Touch     ? touch
+                        : wordedFor_ == InputDevice::Gamepad ? gamepad
+                                                             : keyboard;
+    object().get<Text>()->text = words ? words->text() : "";
 }
 
 void PointerControls::onUpdate() {

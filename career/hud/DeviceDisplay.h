@@ -1,18 +1,19 @@
 #pragma once
 
-#include "core/Game.h"
+#include "core/text/TextRef.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 class CanvasGroup;
-class Text;
-}  // namespace engine
+}
 
 /// Words the text on its object for the device in use. Whoever has a mouse has a keyboard too.
 class DeviceText : public Component {
 public:
-    std::string keyboard;
-    std::string gamepad;
-    std::string touch;
+    /// Nothing is shown for a device that is left out.
+    std::optional<QX::Generics::TextRef> keyboard;
+    std::optional<QX::Generics::TextRef> gamepad;
+    std::optional<QX::Generics::TextRef> touch;
 
     void checkData() const override;
 
@@ -21,7 +22,9 @@ protected:
     void onUpdate() override;
 
 private:
-    Ref<Text> label_;
+    void word();
+
+    InputDevice wordedFor_ = InputDevice::Keyboard;
 };
 
 /// Fades on-screen controls away while a keyboard or a gamepad is in use. A press on them brings them back.

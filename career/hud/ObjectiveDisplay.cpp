@@ -24,7 +24,7 @@ void ObjectiveDisplay::onLateUpdate() {
     marker->setActive(next != nullptr);
     if (!next) return;
     showFigures(*next, aircraft->position());
-    pointAt(next->object().position() + kUp * next->markerHeight);
+    pointAt(*next);
 }
 
 void ObjectiveDisplay::showFigures(const Objective& next, Vec3 from) {
@@ -37,19 +37,24 @@ void ObjectiveDisplay::showFigures(const Objective& next, Vec3 from) {
     if (metres != std::exchange(shownMetres_, metres)) distance->text = fmt::format("{} m", metres);
 }
 
-void ObjectiveDisplay::pointAt(Vec3 point) {
-    const Vec2 screen(camera->pixelRect().z, camera->pixelRect().w);
+/// From the middle of the screen, in units in which the marker's ellipse is a circle of radius 1.
+Vec2 ObjectiveDisplay::offsetOf(Vec3 point) const {
     const Vec3 seen = camera->object().toLocal(point);
-    const bool isAhead = seen.z > camera->nearClip;
+    if (seen.z > camera->nearClip) return (Vec2(camera->worldToViewport(point)) - 0.5F) / reach;
     // For what lies behind, the answer is a turn to one side, never a loop.
-    Vec2 offset = isAhead ? Vec2(camera->worldToScreen(point)) - screen / 2.F
-                          : Vec2(std::copysign(glm::length(seen), seen.x), seen.y);
-    const float extent = glm::length(offset / (reach * screen));
-    const bool isInView = isAhead && extent <= 1;
-    if (!isInView && extent > 0) offset /= extent;
+    return Vec2(std::copysign(2.F, seen.x), normalized(seen).y);
+}
 
-    marker->setPosition(Vec3(screen / 2.F + offset, 0));
+void ObjectiveDisplay::pointAt(const Objective& next) {
+    // The middle decides: the top of a ring leaves the ellipse as one flies straight at it.
+    const Vec3 middle = next.object().position();
+    const bool isInView = glm::length(offsetOf(middle)) <= 1;
+    const Vec2 offset = offsetOf(isInView ? middle + kUp * next.markerHeight : middle);
+    const Vec2 screen(camera->pixelRect().z, camera->pixelRect().w);
+    const Vec2 pixels = offset / std::max(glm::length(offset), 1.F) * reach * screen;
+
+    marker->setPosition(Vec3(screen / 2.F + pixels, 0));
     pin->setActive(isInView);
     arrow->setActive(!isInView);
-    arrow->setLocalEuler({0, 0, glm::degrees(std::atan2(-offset.x, offset.y))});
+    arrow->setLocalEuler({0, 0, glm::degrees(std::atan2(-pixels.x, pixels.y))});
 }

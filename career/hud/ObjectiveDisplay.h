@@ -30,7 +30,8 @@ protected:
 
 private:
     void showFigures(const Objective& next, Vec3 from);
-    void pointAt(Vec3 point);
+    void pointAt(const Objective& next);
+    Vec2 offsetOf(Vec3 point) const;
 
     int shownCount_ = -1;
     int shownMetres_ = -1;
