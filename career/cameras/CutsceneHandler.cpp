@@ -1,5 +1,6 @@
 #include "career/cameras/CutsceneHandler.h"
 
+#include "career/garage/PlaneNotice.h"
 #include "career/loading/LoadingProgress.h"
 #include "career/mission/CareerNumbers.h"
 #include "career/prefs/PlayerPrefHandler.h"
@@ -18,8 +19,6 @@ REGISTER(CutsceneHandler) {
 namespace {
 
 constexpr float kLoadDelay = 0.5F;
-constexpr int kPassengerPicture = 3;
-constexpr int kFighterPicture = 4;
 
 }  // namespace
 
@@ -37,11 +36,10 @@ void CutsceneHandler::CheckCutscene() {
 }
 
 void CutsceneHandler::demandPlane(int type) {
-    const bool isPassenger = type == PlaneType::kPassenger;
-    playerPrefs().CurrentVehicleIndex = isPassenger ? PlaneType::kPassenger : PlaneType::kFighter;
-    UpdateNoticePopupInfo(isPassenger ? "SELECT PASSANGER PLANE FOR THIS MISSION"
-                                      : "SELECT FIGHETER JET FOR THIS MISSION");
-    noticePanel->child(0).child(isPassenger ? kPassengerPicture : kFighterPicture).setActive(true);
+    const int demanded = type == PlaneType::kPassenger ? type : PlaneType::kFighter;
+    playerPrefs().CurrentVehicleIndex = demanded;
+    UpdateNoticePopupInfo(planeNoticeText(demanded));
+    showPlanePicture(*noticePanel, demanded);
 }
 
 void CutsceneHandler::UpdateNoticePopupInfo(const std::string& text) {
@@ -51,8 +49,7 @@ void CutsceneHandler::UpdateNoticePopupInfo(const std::string& text) {
 }
 
 void CutsceneHandler::DisableAllNoticePanelImages() {
-    for (const int picture : {kPassengerPicture, kFighterPicture})
-        noticePanel->child(0).child(picture).setActive(false);
+    showPlanePicture(*noticePanel, PlaneType::kAny);
 }
 
 void CutsceneHandler::EnableDisableCutscene(bool status) {

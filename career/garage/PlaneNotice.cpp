@@ -2,7 +2,6 @@
 
 #include "career/mission/CareerNumbers.h"
 #include "core/text/TextRef.h"
-#include "engine/ui/graphics/Text.h"
 
 namespace {
 
@@ -11,10 +10,12 @@ constexpr int kFighterPicture = 4;
 
 }  // namespace
 
-void showPlaneNotice(SceneObject& panel, Text& text, int planeType) {
+std::string planeNoticeText(int planeType) {
     const bool isPassenger = planeType == PlaneType::kPassenger;
-    text.text = QX::Generics::TextRef::named(isPassenger ? "menu.selectPassenger" : "menu.selectFighter").text();
-    panel.setActive(true);
-    panel.child(0).child(kPassengerPicture).setActive(isPassenger);
-    panel.child(0).child(kFighterPicture).setActive(!isPassenger);
+    return QX::Generics::TextRef::named(isPassenger ? "menu.selectPassenger" : "menu.selectFighter").text();
+}
+
+void showPlanePicture(SceneObject& noticePanel, int planeType) {
+    noticePanel.child(0).child(kPassengerPicture).setActive(planeType == PlaneType::kPassenger);
+    noticePanel.child(0).child(kFighterPicture).setActive(planeType == PlaneType::kFighter);
 }

@@ -2,10 +2,8 @@
 
 #include "core/Game.h"
 
-namespace engine {
-class Text;
-}
+// The notice that tells the player which type of plane a level demands.
 
-/// Tells the player which type of plane a level demands. Children 3 and 4 of the panel's first child are the pictures
-/// of a passenger plane and of a fighter jet.
-void showPlaneNotice(SceneObject& panel, Text& text, int planeType);
+std::string planeNoticeText(int planeType);
+/// The pictures are children 3 and 4 of the panel's first child. `PlaneType::kAny` hides both.
+void showPlanePicture(SceneObject& noticePanel, int planeType);

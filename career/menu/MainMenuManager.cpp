@@ -44,6 +44,7 @@ void MainMenuManager::checkData() const {
 }
 
 void MainMenuManager::onFirstRun() {
+    playerPrefs().applyQuality();
     show(envirnment, true);
     UpdateCashText();
     playerPrefs().returnFromGameplay = false;

@@ -150,7 +150,9 @@ void ModeLevelManager::sendToGarage(int planeType) {
     MainMenuManager::Instance->EnableGaragePanel();
     // The garage keeps an aircraft of each type at the type's own number.
     vehicleLockManager->ChangeVehicle(planeType);
-    showPlaneNotice(*noticePanel, *noticeText, planeType);
+    noticeText->text = planeNoticeText(planeType);
+    noticePanel->setActive(true);
+    showPlanePicture(*noticePanel, planeType);
 }
 
 void ModeLevelManager::LoadGameplayScene() {

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Casts.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/events/HitTest.h"
 
 ScenePointer ScenePointer::now() {
     if (input().touches().empty()) {
@@ -14,7 +15,7 @@ ScenePointer ScenePointer::now() {
 
 bool ScenePointer::isOver(const SceneObject& target) const {
     const Ref<Camera> camera = Camera::main();
-    if (!camera) return false;
+    if (!camera || objectAt(position)) return false;
     const auto hit = castLine(camera->object().position(), camera->screenToWorld({position, camera->farClip}));
     return hit && hit->collider->object().isInside(target);
 }

@@ -10,6 +10,6 @@ struct ScenePointer {
     bool wentUp = false;
 
     static ScenePointer now();
-    /// The nearest collider that the main camera shows under it is on `target` or below.
+    /// The nearest collider under it is on `target` or below, and no part of the interface lies between.
     bool isOver(const SceneObject& target) const;
 };

@@ -4,6 +4,7 @@
 
 #include "career/prefs/PlayerPrefHandler.h"
 #include "career/sound/SoundsManager.h"
+#include "core/text/TextRef.h"
 #include "engine/render/Quality.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/controls/Slider.h"
@@ -20,7 +21,7 @@ REGISTER(SettingsHandler) {
 namespace {
 
 constexpr float kQuietSeconds = 1;
-constexpr std::array kQualityNames{"Low", "Medium", "High"};
+constexpr std::array kQualityNames{"menu.low", "menu.medium", "menu.high"};
 
 }  // namespace
 
@@ -80,7 +81,7 @@ void SettingsHandler::SetGraphicsQuality(int index) {
 
 void SettingsHandler::UpdateQualitySettingsUI() {
     const int stored = playerPrefs().qualitySettings;
-    if (hasIndex(kQualityNames, stored)) qualityText->text = kQualityNames[stored];
+    if (hasIndex(kQualityNames, stored)) qualityText->text = QX::Generics::TextRef::named(kQualityNames[stored]).text();
 }
 
 void SettingsHandler::ChangeQualitySettings(int value) {

@@ -15,7 +15,7 @@ constexpr std::string_view kLanguageKey = "LG";
 
 REGISTER(LanguageManager) {
     FIELDS(currentLanguage, _GlobalTextDatas);
-    METHODS(Bool_InitLanguage, Bool_UpdateAllTexts);
+    METHODS(Bool_InitLanguage, Bool_UpdateAllTexts, nextLanguage);
 }
 
 void LanguageManager::onCreate() {
@@ -40,6 +40,10 @@ bool LanguageManager::Bool_UpdateAllTexts() {
         if (text->bUpdateDependingLanguage) text->UpdateText();
     }
     return true;
+}
+
+void LanguageManager::nextLanguage() {
+    Bool_UpdateSelectedLanguage(wrapIndex(currentLanguage + 1, TextDatas::kLanguageCount), true);
 }
 
 std::string LanguageManager::String_ReturnText(int folder, int id) const {

@@ -17,6 +17,7 @@ public:
     bool Bool_InitLanguage();
     bool Bool_UpdateSelectedLanguage(int value, bool b_UpdateAllTexts);
     bool Bool_UpdateAllTexts();
+    void nextLanguage();
     std::string String_ReturnText(int folder, int id) const;
 
 private:
