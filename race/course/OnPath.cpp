@@ -13,6 +13,11 @@ const CheckpointLoop& orMainPath(Ref<CheckpointLoop> path) {
     return path ? *path : *PathRef::instance->Track;
 }
 
+Quat facingAt(const CheckpointLoop& loop, float distance, bool level) {
+    const Vec3 direction = loop.directionAt(distance);
+    return lookRotation(level ? projectOnPlane(direction, kUp) : direction);
+}
+
 }  // namespace
 
 REGISTER(OnPath) {
@@ -20,7 +25,7 @@ REGISTER(OnPath) {
 }
 
 REGISTER(PathMarkers) {
-    FIELDS(path, marker, spacing, clearEnds);
+    FIELDS(path, marker, spacing, clearEnds, stretch, level);
 }
 
 REGISTER(PathLine) {
@@ -30,8 +35,7 @@ REGISTER(PathLine) {
 void OnPath::onCreate() {
     const CheckpointLoop& loop = orMainPath(path);
     const float distance = loop.distanceOf(at) + ahead;
-    const Vec3 direction = loop.directionAt(distance);
-    const Quat facing = lookRotation(level ? projectOnPlane(direction, kUp) : direction);
+    const Quat facing = facingAt(loop, distance, level);
     object().setPose(loop.pointAt(distance) + facing * offset, facing);
 }
 
@@ -42,7 +46,8 @@ void PathMarkers::checkData() const {
 void PathMarkers::onCreate() {
     const CheckpointLoop& loop = orMainPath(path);
     for (const float distance : loop.evenDistances(spacing, clearEnds)) {
-        instantiate(marker, {object(), loop.pointAt(distance), lookRotation(loop.directionAt(distance))});
+        if (stretch && (distance < loop.distanceOf(stretch->x) || distance > loop.distanceOf(stretch->y))) continue;
+        instantiate(marker, {object(), loop.pointAt(distance), facingAt(loop, distance, level)});
     }
 }
 

@@ -31,6 +31,9 @@ public:
     float spacing = 200;
     /// Metres left free at both ends.
     float clearEnds = 0;
+    /// Keeps only those between two places, in checkpoints.
+    std::optional<Vec2> stretch;
+    bool level = false;
 
     void checkData() const override;
 
