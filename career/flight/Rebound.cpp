@@ -4,6 +4,7 @@
 #include "core/idioms/Replay.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Ground.h"
 #include "vehicles/aircraft/AirplaneController.h"
 
 using QX::VYR::AirplaneController;
@@ -21,6 +22,8 @@ constexpr float kLean = 0.6F;
 /// The sine of the steepest climb or dive that a knock leaves the aircraft in.
 constexpr float kSteepestRebound = 0.7F;
 constexpr float kClearance = 1;
+constexpr float kStandingHeight = 2;
+constexpr float kHalfSpan = 7;
 
 Vec3 reboundDirection(Vec3 heading, Vec3 normal) {
     Vec3 direction = normalized(projectOnPlane(heading, normal) + normal * kLean);
@@ -32,20 +35,34 @@ Vec3 reboundDirection(Vec3 heading, Vec3 normal) {
 
 }  // namespace
 
+void Rebound::onCreate() {
+    VehicleComponent::onCreate();
+    aircraft_ = object().get<AirplaneController>();
+}
+
 void Rebound::onEnable() {
     // The end of a pause would play it again.
     show(effect, false);
 }
 
+void Rebound::onPhysicsStep() {
+    if (!GameplayHandler::Instance) return;
+    const Vec3 position = object().position();
+    const float room = position.y - groundHeightAt(position.x, position.z) - kStandingHeight;
+    if (room >= kHalfSpan) return;
+    const float mostBank = glm::degrees(std::asin(clamp01(room / kHalfSpan)));
+    SceneObject& model = *aircraft_->Grp_MoveWithWings;
+    model.setLocalRotation(rotateTowards(Quat(), model.localRotation(), mostBank));
+}
+
 void Rebound::onCollisionEnter(const Collision& collision) {
     const Ref<GameplayHandler> mission = GameplayHandler::Instance;
     if (!mission || mission->GameCompleted || collision.other.hasTag("Water")) return;
-    AirplaneController& aircraft = *object().get<AirplaneController>();
-    const Vec3 heading = aircraft.heading();
+    const Vec3 heading = aircraft_->heading();
     if (collision.other.hasTag("Runway") && heading.y > -kSteepestLanding) {
-        if (heading.y < 0) aircraft.pointNose(projectOnPlane(heading, kUp));
-    } else if (aircraft.isUnderPower()) {
-        bounce(aircraft, collision.normal);
+        if (heading.y < 0) aircraft_->pointNose(projectOnPlane(heading, kUp));
+    } else if (aircraft_->isUnderPower()) {
+        bounce(collision.normal);
     }
 }
 
@@ -53,10 +70,10 @@ void Rebound::onCollisionStay(const Collision& collision) {
     onCollisionEnter(collision);
 }
 
-void Rebound::bounce(AirplaneController& aircraft, Vec3 normal) {
-    const Vec3 direction = reboundDirection(aircraft.heading(), normal);
-    aircraft.pointNose(direction);
-    aircraft.rb->velocity = direction * aircraft.speed;
+void Rebound::bounce(Vec3 normal) {
+    const Vec3 direction = reboundDirection(aircraft_->heading(), normal);
+    aircraft_->pointNose(direction);
+    aircraft_->rb->velocity = direction * aircraft_->speed;
     object().setPosition(object().position() + normal * kClearance);
     replay(effect);
     struck.raise();

@@ -6,7 +6,8 @@ namespace QX::VYR {
 class AirplaneController;
 }
 
-/// In a mission, throws the aircraft clear of land, buildings and the boundary. On a runway it only levels the nose.
+/// In a mission, throws the aircraft clear of land, buildings and the boundary. On a runway it only levels the nose,
+/// and close to the ground it limits the bank, so that no wing dips through.
 class Rebound : public QX::Generics::VehicleComponent {
 public:
     /// Raised for each knock.
@@ -18,8 +19,12 @@ public:
     void onCollisionStay(const Collision& collision) override;
 
 protected:
+    void onCreate() override;
     void onEnable() override;
+    void onPhysicsStep() override;
 
 private:
-    void bounce(QX::VYR::AirplaneController& aircraft, Vec3 normal);
+    void bounce(Vec3 normal);
+
+    Ref<QX::VYR::AirplaneController> aircraft_;
 };
