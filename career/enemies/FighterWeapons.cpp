@@ -1,0 +1,78 @@
+#include "career/enemies/FighterWeapons.h"
+
+#include "career/cameras/BulletCameraHandler.h"
+#include "career/enemies/EnemyMissionHandler.h"
+#include "career/flight/AirplaneCollisionHandler.h"
+#include "career/mission/CareerNumbers.h"
+#include "career/mission/GameplayHandler.h"
+#include "career/prefs/PlayerPrefHandler.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+#include "kits/weapons/Damageable.h"
+#include "kits/weapons/HomingMissile.h"
+#include "kits/weapons/MissileLauncher.h"
+#include "vehicles/aircraft/AirplaneController.h"
+#include "vehicles/input/InfoInputs.h"
+
+using QX::Generics::InfoInputs;
+using QX::Generics::InputButton;
+using QX::VYR::AirplaneController;
+
+REGISTER(FighterWeapons) {
+    FIELDS(launcher, hull, struck);
+}
+
+namespace {
+
+/// The slope at which the aircraft pulls out of its attack.
+constexpr float kPullOut = 0.35F;
+
+bool isTriggerHeld() {
+    return input().axis("MissionFire") > 0 || InfoInputs::instance->returnIsPressedValue(0, InputButton::kPowerUp);
+}
+
+}  // namespace
+
+void FighterWeapons::onFirstRun() {
+    if (GameplayHandler::Instance && playerPrefs().CurrentVehicleType == PlaneType::kFighter) return arm();
+    setEnabled(false);
+}
+
+void FighterWeapons::arm() {
+    instance = this;
+    launcher->fired.subscribe(*GameplayHandler::Instance, &GameplayHandler::FireButtonPressed);
+    launcher->firedAtTarget.subscribe(*this, &EnemyMissionHandler::ShootLastEnemy);
+    EnemyMissionHandler::lastEnemy().subscribe(*this, &FighterWeapons::watchMissile);
+    hull->damaged.subscribe(*this, &FighterWeapons::takeHit);
+}
+
+void FighterWeapons::onUpdate() {
+    const bool isOver = GameplayHandler::Instance->GameCompleted;
+    const Ref<SceneObject> missile = BulletCameraHandler::target;
+    if (isWatching_ && (isOver || !missile || !missile->isActive())) stopWatching();
+    launcher->setEnabled(!isOver && !isWatching_);
+    hull->setEnabled(launcher->isEnabled());
+    if (isTriggerHeld()) launcher->fire();
+}
+
+// The pilot cannot see where the aircraft is going, so it waits behind the camera, out of harm's way.
+void FighterWeapons::watchMissile() {
+    RigidBody& body = *object().get<RigidBody>();
+    isWatching_ = body.isKinematic = true;
+    heldVelocity_ = body.velocity;
+    BulletCameraHandler::target->get<HomingMissile>()->missed.subscribe(*this, &FighterWeapons::stopWatching);
+}
+
+void FighterWeapons::stopWatching() {
+    if (!std::exchange(isWatching_, false)) return;
+    AirplaneController& aircraft = *object().get<AirplaneController>();
+    const Vec3 way = normalized(normalized(projectOnPlane(heldVelocity_, kUp)) + kUp * kPullOut);
+    aircraft.rb->isKinematic = false;
+    aircraft.rb->velocity = way * glm::length(heldVelocity_);
+    aircraft.pointNose(way);
+    if (!GameplayHandler::Instance->GameCompleted) BulletCameraHandler::Instance->MissileMissed();
+}
+
+void FighterWeapons::takeHit() const {
+    if (!object().get<AirplaneCollisionHandler>()->IsShieldActive) struck.raise();
+}

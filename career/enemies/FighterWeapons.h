@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace kits {
+class Damageable;
+class MissileLauncher;
+}  // namespace kits
+
+/// On an aircraft's body: arms a fighter jet in a mission, and joins its launcher to the player's buttons, the fire
+/// button, the missile camera and the chances.
+class FighterWeapons : public Component {
+public:
+    /// The armed aircraft.
+    static inline Ref<FighterWeapons> instance;
+
+    /// Both are disabled until the aircraft is armed.
+    Ref<MissileLauncher> launcher;
+    Ref<Damageable> hull;
+    /// An enemy missile got through.
+    SceneEvent<> struck;
+
+    /// Whether the picture is the missile's.
+    bool isWatchingMissile() const { return isWatching_; }
+
+protected:
+    void onFirstRun() override;
+    void onUpdate() override;
+
+private:
+    void arm();
+    void watchMissile();
+    void stopWatching();
+    void takeHit() const;
+
+    bool isWatching_ = false;
+    Vec3 heldVelocity_;
+};

@@ -1,0 +1,37 @@
+#include "career/enemies/LockDisplay.h"
+
+#include "career/enemies/FighterWeapons.h"
+#include "engine/render/Camera.h"
+#include "kits/weapons/Damageable.h"
+#include "kits/weapons/HomingMissile.h"
+#include "kits/weapons/MissileLauncher.h"
+
+REGISTER(LockDisplay) {
+    FIELDS(camera, sight, locking, locked, warning, widest);
+}
+
+namespace {
+
+bool isThreatened(const Damageable& hull) {
+    return hull.isLive() && std::ranges::any_of(HomingMissile::allInFlight(), [&](Ref<HomingMissile> missile) {
+               const bool isClosing = missile->object().toLocal(hull.aimPoint()).z > 0;
+               return missile->target.get() == &hull && isClosing;
+           });
+}
+
+}  // namespace
+
+void LockDisplay::onLateUpdate() {
+    const Ref<FighterWeapons> weapons = FighterWeapons::instance;
+    const bool hasTarget = weapons && weapons->launcher->target();
+    warning->setActive(weapons && isThreatened(*weapons->hull));
+    sight->setActive(hasTarget);
+    if (hasTarget) showLock(*weapons->launcher);
+}
+
+void LockDisplay::showLock(const MissileLauncher& launcher) const {
+    sight->setPosition(Vec3(Vec2(camera->worldToScreen(launcher.target()->aimPoint())), 0));
+    locking->setActive(!launcher.isLocked());
+    locking->setLocalScale(Vec3(lerp(widest, 1, launcher.lockProgress())));
+    locked->setActive(launcher.isLocked());
+}
