@@ -15,12 +15,19 @@ public:
 
     Ref<VirtualCamera> bulletFollowCamera;
     Ref<VirtualCamera> gameplayFollowCamera;
+    /// Where the camera is from the missile: in flight, and once that has hit.
+    Vec3 rideOffset{2, 2.5F, -13};
+    Vec3 impactOffset{45, 35, -130};
 
     void EnableBulletShotCamera();
     void UpdateTarget();
     void EnableBulletCam(bool status);
     void MissileMissed() { EnableBulletCam(false); }
+    /// Backs out of the fireball, so that all of it is seen.
+    void standBack();
 
 protected:
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
 };

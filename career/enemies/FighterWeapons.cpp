@@ -9,13 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "kits/weapons/Damageable.h"
-#include "kits/weapons/HomingMissile.h"
 #include "kits/weapons/MissileLauncher.h"
 #include "vehicles/aircraft/AirplaneController.h"
-#include "vehicles/input/InfoInputs.h"
 
-using QX::Generics::InfoInputs;
-using QX::Generics::InputButton;
 using QX::VYR::AirplaneController;
 
 REGISTER(FighterWeapons) {
@@ -26,10 +22,6 @@ namespace {
 
 /// The slope at which the aircraft pulls out of its attack.
 constexpr float kPullOut = 0.35F;
-
-bool isTriggerHeld() {
-    return input().axis("MissionFire") > 0 || InfoInputs::instance->returnIsPressedValue(0, InputButton::kPowerUp);
-}
 
 }  // namespace
 
@@ -42,6 +34,12 @@ void FighterWeapons::arm() {
     instance = this;
     launcher->fired.subscribe(*GameplayHandler::Instance, &GameplayHandler::FireButtonPressed);
     launcher->firedAtTarget.subscribe(*this, &EnemyMissionHandler::ShootLastEnemy);
+    launcher->missileHit.subscribe(*this, [this](Ref<SceneObject> missile) {
+        if (isWatching(missile)) BulletCameraHandler::Instance->standBack();
+    });
+    launcher->missileMissed.subscribe(*this, [this](Ref<SceneObject> missile) {
+        if (isWatching(missile)) stopWatching();
+    });
     EnemyMissionHandler::lastEnemy().subscribe(*this, &FighterWeapons::watchMissile);
     hull->damaged.subscribe(*this, &FighterWeapons::takeHit);
 }
@@ -52,7 +50,11 @@ void FighterWeapons::onUpdate() {
     if (isWatching_ && (isOver || !missile || !missile->isActive())) stopWatching();
     launcher->setEnabled(!isOver && !isWatching_);
     hull->setEnabled(launcher->isEnabled());
-    if (isTriggerHeld()) launcher->fire();
+    if (input().axis("MissionFire") > 0) launcher->fire();
+}
+
+bool FighterWeapons::isWatching(Ref<SceneObject> missile) const {
+    return isWatching_ && missile == BulletCameraHandler::target;
 }
 
 // The pilot cannot see where the aircraft is going, so it waits behind the camera, out of harm's way.
@@ -60,11 +62,10 @@ void FighterWeapons::watchMissile() {
     RigidBody& body = *object().get<RigidBody>();
     isWatching_ = body.isKinematic = true;
     heldVelocity_ = body.velocity;
-    BulletCameraHandler::target->get<HomingMissile>()->missed.subscribe(*this, &FighterWeapons::stopWatching);
 }
 
 void FighterWeapons::stopWatching() {
-    if (!std::exchange(isWatching_, false)) return;
+    isWatching_ = false;
     AirplaneController& aircraft = *object().get<AirplaneController>();
     const Vec3 way = normalized(normalized(projectOnPlane(heldVelocity_, kUp)) + kUp * kPullOut);
     aircraft.rb->isKinematic = false;
@@ -73,6 +74,6 @@ void FighterWeapons::stopWatching() {
     if (!GameplayHandler::Instance->GameCompleted) BulletCameraHandler::Instance->MissileMissed();
 }
 
-void FighterWeapons::takeHit() const {
+void FighterWeapons::takeHit() {
     if (!object().get<AirplaneCollisionHandler>()->IsShieldActive) struck.raise();
 }

@@ -20,19 +20,18 @@ public:
     /// An enemy missile got through.
     SceneEvent<> struck;
 
-    /// Whether the picture is the missile's.
-    bool isWatchingMissile() const { return isWatching_; }
-
 protected:
     void onFirstRun() override;
     void onUpdate() override;
 
 private:
     void arm();
+    bool isWatching(Ref<SceneObject> missile) const;
     void watchMissile();
     void stopWatching();
-    void takeHit() const;
+    void takeHit();
 
+    /// The picture is the missile's.
     bool isWatching_ = false;
     Vec3 heldVelocity_;
 };

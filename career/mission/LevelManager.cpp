@@ -3,6 +3,7 @@
 #include "career/mission/GameplayHandler.h"
 #include "career/prefs/PlayerPrefHandler.h"
 #include "career/sound/SoundsManager.h"
+#include "career/weather/CameraEffectHandler.h"
 #include "engine/render/sky/Environment.h"
 #include "engine/ui/graphics/Text.h"
 
@@ -17,8 +18,8 @@ REGISTER(LevelManager::LightningPreset) {
 }
 
 REGISTER(LevelManager) {
-    FIELDS(Levels, lightningPreset, NightShybox, directionalLight, titleText, goalText);
-    METHODS(EnableLevel);
+    FIELDS(Levels, lightningPreset, cameraEffectHandler, NightShybox, directionalLight, titleText, goalText);
+    METHODS(EnableLevel, EnableDisableWeather);
 }
 
 namespace {
@@ -37,6 +38,7 @@ void LevelManager::onFirstRun() {
     announceLevel();
     if (currentLevelData.isNightMission) makeNight();
     SoundsManager::Instance->PlayGameplayMusicFromVehicleSelection();
+    EnableDisableWeather(currentLevelData.canChangeWeather);
     callAfter(kLevelDelay, "EnableLevel");
     applyLighting(lightningPreset.at(currentLevelData.lightningPresetIndex));
 }
@@ -59,6 +61,7 @@ void LevelManager::announceLevel() const {
 
 void LevelManager::makeNight() const {
     Environment::current()->sky = NightShybox;
+    cameraEffectHandler->EnableDisableCameraFilterPack_Color_BrightContrastSaturation(true);
     directionalLight->object().setActive(false);
 }
 
@@ -69,6 +72,10 @@ void LevelManager::applyLighting(const LightningPreset& preset) const {
     environment.fogDensity = preset.fogIntensity;
     directionalLight->color = preset.directionalLightColor.value_or(preset.skypbox->light);
     directionalLight->intensity = preset.directionalLightIntensity.value_or(preset.skypbox->lightIntensity);
+}
+
+void LevelManager::EnableDisableWeather(bool status) {
+    cameraEffectHandler->CanChangeWeather = status;
 }
 
 void LevelManager::EnableLevel() {

@@ -8,6 +8,8 @@ struct Sky;
 class Text;
 }  // namespace engine
 
+class CameraEffectHandler;
+
 /// Builds the stored level of its mode, and no other, and sets the scene's rewards, light and weather for it.
 class LevelManager : public Component {
 public:
@@ -43,6 +45,7 @@ public:
     /// In level order. Each has a `MissionLevel` on its root.
     std::vector<Asset<Template>> Levels;
     std::vector<LightningPreset> lightningPreset;
+    Ref<CameraEffectHandler> cameraEffectHandler;
     Asset<Sky> NightShybox;
     Ref<DirectionalLight> directionalLight;
     Ref<Text> titleText;
@@ -59,6 +62,7 @@ public:
     Ref<SceneObject> ReturnLaningPivotTransform() const { return currentLevelData.landingPostion; }
 
     void EnableLevel();
+    void EnableDisableWeather(bool status);
     void checkData() const override;
 
 protected:

@@ -9,6 +9,7 @@
 #include "core/idioms/Singleton.h"
 #include "core/records/DataRef.h"
 #include "engine/ui/controls/Slider.h"
+#include "kits/weapons/MissileLauncher.h"
 #include "vehicles/aircraft/AirplaneController.h"
 #include "vehicles/base/VehiclePrefabInit.h"
 
@@ -49,6 +50,8 @@ void VehiclesRef::handToMission(SceneObject& racer) const {
     const auto controller = racer.getInChildren<VYR::AirplaneController>();
     if (airplaneCameraHandler) airplaneCameraHandler->airplane = controller->object();
     if (gameplayHandler) gameplayHandler->player = racer;
+    const auto launcher = racer.getInChildren<MissileLauncher>();
+    if (gameplayHandler && launcher) gameplayHandler->fillRate = launcher->fireRate + launcher->reloadTime;
     if (!airplaneSpeedHandler) return;
 
     airplaneSpeedHandler->airplaneController = controller;

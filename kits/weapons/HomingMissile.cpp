@@ -8,7 +8,7 @@ namespace kits {
 
 REGISTER(HomingMissile) {
     FIELDS(team, damage, launchSpeed, topSpeed, acceleration, turnRate, lifetime, lingerSeconds, seekRange, obstacles,
-           body, blast, missed);
+           body, blast);
 }
 
 namespace {
@@ -96,8 +96,8 @@ void HomingMissile::goOff(Ref<Damageable> victim) {
     age_ = 0;
     leaveTheAir();
     show(blast, true);
-    if (victim) return victim->takeDamage(damage);
-    missed.raise();
+    if (victim) victim->takeDamage(damage);
+    (victim ? hit : missed).raise();
 }
 
 }  // namespace kits

@@ -28,8 +28,8 @@ public:
     Ref<SceneObject> body;
     Ref<SceneObject> blast;
     Ref<Damageable> target;
-    /// Its time ran out, or it met something that takes no damage.
-    SceneEvent<> missed;
+    /// It raises one of the two: a miss when its time runs out, or it meets something that takes no damage.
+    Event<> hit, missed;
 
     static const std::vector<Ref<HomingMissile>>& allInFlight();
 

@@ -10,7 +10,7 @@ namespace kits {
 
 REGISTER(MissileLauncher) {
     FIELDS(team, missile, launchPoints, fireRate, reloadTime, lockRange, lockAngle, lockSeconds, obstacles, locked,
-           fired, missileMissed);
+           fired);
     METHODS(fire);
 }
 
@@ -82,7 +82,8 @@ HomingMissile& MissileLauncher::launch() {
     HomingMissile& shot = *copy.get<HomingMissile>();
     shot.team = team;
     if (const auto carrier = object().getInParents<RigidBody>()) shot.launchSpeed += glm::length(carrier->velocity);
-    shot.missed.subscribe(*this, [this] { missileMissed.raise(); });
+    shot.hit.subscribe(*this, [this, &copy] { missileHit.raise(copy); });
+    shot.missed.subscribe(*this, [this, &copy] { missileMissed.raise(copy); });
     copy.destroyAfter(shot.lifetime + shot.lingerSeconds);
     return shot;
 }

@@ -26,9 +26,9 @@ public:
     /// What hides a target.
     LayerMask obstacles;
 
-    SceneEvent<> locked, fired, missileMissed;
-    /// Follows `fired` when the launcher was locked, with the missile.
-    Event<Ref<SceneObject>> firedAtTarget;
+    SceneEvent<> locked, fired;
+    /// These carry the missile. The first follows `fired` when the launcher was locked.
+    Event<Ref<SceneObject>> firedAtTarget, missileHit, missileMissed;
 
     /// The one that it is locking on to, or has.
     Ref<Damageable> target() const { return target_; }
