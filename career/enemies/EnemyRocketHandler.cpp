@@ -34,7 +34,8 @@ void EnemyRocketHandler::UpdateMissileTransform() {
 }
 
 void GunLayer::onUpdate() {
-    const Ref<SceneObject> aircraft = AirplaneCameraHandler::Instance ? AirplaneCameraHandler::Instance->airplane : nullptr;
+    const Ref<SceneObject> aircraft =
+        AirplaneCameraHandler::Instance ? AirplaneCameraHandler::Instance->airplane : nullptr;
     if (!aircraft) return;
     const Quat wanted = lookRotation(projectOnPlane(aircraft->position() - object().position(), kUp));
     object().setRotation(rotateTowards(object().rotation(), wanted, turnRate * deltaTime()));

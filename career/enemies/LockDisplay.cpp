@@ -13,10 +13,7 @@ REGISTER(LockDisplay) {
 namespace {
 
 bool isThreatened(const Damageable& hull) {
-    return hull.isLive() && std::ranges::any_of(HomingMissile::allInFlight(), [&](Ref<HomingMissile> missile) {
-               const bool isClosing = missile->object().toLocal(hull.aimPoint()).z > 0;
-               return missile->target.get() == &hull && isClosing;
-           });
+    return std::ranges::any_of(HomingMissile::allInFlight(), [&](const auto& each) { return each->isClosingOn(hull); });
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ void Patrol::onPhysicsStep() {
     constexpr float kHalfTurn = 180;
     const float bend = kPi * std::abs(radius);
     travelled_ += mover->speed * kPhysicsStep;
-    const float halfTurns = std::floor(travelled_ / (leg + bend)) + clamp01((repeat(travelled_, leg + bend) - leg) / bend);
+    const float halfTurns =
+        std::floor(travelled_ / (leg + bend)) + clamp01((repeat(travelled_, leg + bend) - leg) / bend);
     const Quat heading = angleAxis(firstHeading_ + std::copysign(halfTurns * kHalfTurn, radius), kUp);
     mover->movementDirection = heading * kForward;
     mover->rb->moveRotation(heading);

@@ -55,8 +55,8 @@ void LevelManager::announceLevel() const {
     mission.rewardCashAmount = currentLevelData.levelCashReward;
     mission.rewardGemAmount = currentLevelData.levelGemReward;
     mission.UpdateDistanceText(currentLevelData.levelDistance);
-    titleText->text = currentLevelData.title;
-    goalText->text = currentLevelData.goal;
+    titleText->text = currentLevelData.title.text();
+    goalText->text = currentLevelData.goal.text();
 }
 
 void LevelManager::makeNight() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "core/text/TextRef.h"
 
 namespace engine {
 class DirectionalLight;
@@ -14,8 +14,8 @@ class CameraEffectHandler;
 class LevelManager : public Component {
 public:
     struct LevelData {
-        std::string title;
-        std::string goal;
+        QX::Generics::TextRef title;
+        QX::Generics::TextRef goal;
         /// The rings, enemies and pickups: off until the aircraft is there.
         Ref<SceneObject> levelObject;
         Ref<SceneObject> startPosition;

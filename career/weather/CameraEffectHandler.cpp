@@ -74,25 +74,41 @@ void CameraEffectHandler::EnableRainAfterDelay(float delay) {
 
 CameraEffectHandler::Fader CameraEffectHandler::drops() const {
     RainFilter& filter = *cameraFilterPack_Rain_RainFX;
-    return {filter, filter.Fade, startRain_RainFXFadeValue, endRain_RainFXFadeValue, transition_Rain_RainFX_Time,
+    return {filter,
+            filter.Fade,
+            startRain_RainFXFadeValue,
+            endRain_RainFXFadeValue,
+            transition_Rain_RainFX_Time,
             "DisableCameraFilterPack_Rain_RainFXScript"};
 }
 
 CameraEffectHandler::Fader CameraEffectHandler::rain() const {
     Rain3DFilter& filter = *cameraFilterPack_Atmosphere_Rain_Pro_3D;
-    return {filter, filter.Fade, start_Atmosphere_Rain_Pro_3D_FadeValue, end_Atmosphere_Rain_Pro_3D_FadeValue,
-            transition_Atmosphere_Rain_Pro_3D_Time, "DisableCameraFilterPack_Atmosphere_Rain_Pro_3DScript"};
+    return {filter,
+            filter.Fade,
+            start_Atmosphere_Rain_Pro_3D_FadeValue,
+            end_Atmosphere_Rain_Pro_3D_FadeValue,
+            transition_Atmosphere_Rain_Pro_3D_Time,
+            "DisableCameraFilterPack_Atmosphere_Rain_Pro_3DScript"};
 }
 
 CameraEffectHandler::Fader CameraEffectHandler::snow() const {
     Snow3DFilter& filter = *cameraFilterPack_3D_Snow;
-    return {filter, filter.Intensity, start_3D_Snow_IntensityValue, end_3D_Snow_IntensityValue, transition_3D_Snow_Time,
+    return {filter,
+            filter.Intensity,
+            start_3D_Snow_IntensityValue,
+            end_3D_Snow_IntensityValue,
+            transition_3D_Snow_Time,
             "DisableCameraFilterPack_3D_SnowScript"};
 }
 
 CameraEffectHandler::Fader CameraEffectHandler::blizzard() const {
     BlizzardFilter& filter = *cameraFilterPack_Blizzard;
-    return {filter, filter.Fade, start_Blizzard_FadeValue, end_3D_Blizzard_FadeValue, transition_Blizzard_Time,
+    return {filter,
+            filter.Fade,
+            start_Blizzard_FadeValue,
+            end_3D_Blizzard_FadeValue,
+            transition_Blizzard_Time,
             "DisableCameraFilterPack_BlizzardScript"};
 }
 

@@ -59,6 +59,10 @@ void HomingMissile::seek() {
     }
 }
 
+bool HomingMissile::isClosingOn(const Damageable& candidate) const {
+    return hasTarget() && target.get() == &candidate && object().toLocal(candidate.aimPoint()).z > 0;
+}
+
 bool HomingMissile::hasTarget() const {
     return target && target->isLive();
 }

@@ -33,6 +33,9 @@ public:
 
     static const std::vector<Ref<HomingMissile>>& allInFlight();
 
+    /// It is after `candidate`, and has not passed it.
+    bool isClosingOn(const Damageable& candidate) const;
+
 protected:
     void onEnable() override;
     void onUpdate() override;

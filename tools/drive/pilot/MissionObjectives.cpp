@@ -1,5 +1,6 @@
 // What the test pilot does in a career mission: the throttle, the rings, the landings and the targets.
 
+#include "career/enemies/FighterWeapons.h"
 #include "career/flight/AirplaneSpeedHandler.h"
 #include "career/hud/HelpControlsHandler.h"
 #include "career/mission/GameplayHandler.h"
@@ -7,6 +8,9 @@
 #include "engine/physics/Casts.h"
 #include "engine/ui/controls/Slider.h"
 #include "kits/touch/TouchButton.h"
+#include "kits/weapons/Damageable.h"
+#include "kits/weapons/HomingMissile.h"
+#include "kits/weapons/MissileLauncher.h"
 #include "tools/drive/pilot/Hands.h"
 #include "tools/drive/pilot/Objectives.h"
 #include "vehicles/aircraft/AirplaneController.h"
@@ -30,8 +34,9 @@ constexpr float kGlideSlope = 0.11F;
 constexpr float kGlideLead = 220;
 constexpr float kLookAhead = 130;
 constexpr float kPullUpSlope = 0.6F;
-constexpr float kFiringDegrees = 10;
-constexpr float kFiringRange = 900;
+/// An attack passes this far above its target: the missile does the diving.
+constexpr float kAttackHeight = 75;
+constexpr float kDodgeDistance = 420;
 
 /// A point some way ahead on the glide path that ends in `zone`.
 Vec3 onGlidePath(const SceneObject& zone, Vec3 position) {
@@ -42,6 +47,19 @@ Vec3 onGlidePath(const SceneObject& zone, Vec3 position) {
 bool isBlockedAhead(Vec3 position, Vec3 heading) {
     const auto hit = castRay(position, heading, kLookAhead, {}, Triggers::Ignore);
     return hit && !hit->collider->hasTag("Runway") && hit->object->root().tag != "Player";
+}
+
+/// The level direction across the path of a missile that is about to arrive, on the side that the nose is nearer to.
+std::optional<Vec3> wayOutOfDanger(Vec3 heading) {
+    if (!FighterWeapons::instance) return std::nullopt;
+    const Damageable& hull = *FighterWeapons::instance->hull;
+    for (const Ref<HomingMissile>& missile : HomingMissile::allInFlight()) {
+        const Vec3 gap = missile->object().position() - hull.aimPoint();
+        if (!missile->isClosingOn(hull) || glm::length(gap) > kDodgeDistance) continue;
+        const Vec3 across = normalized(glm::cross(gap, kUp));
+        return glm::dot(across, heading) > 0 ? across : -across;
+    }
+    return std::nullopt;
 }
 
 class MissionObjectives : public Objectives {
@@ -57,17 +75,17 @@ public:
 
         const Vec3 ahead = normalized(projectOnPlane(aircraft.heading(), kUp));
         if (isBlockedAhead(position, aircraft.heading())) return position + ahead + kUp * kPullUpSlope;
+        if (const auto way = wayOutOfDanger(ahead)) return position + *way + kUp * kGlideSlope;
         if (mustGoAround(aircraft.heading())) return position + ahead + kUp * kGlideSlope;
-        return position + way_;
+        return position + way_ + kUp * (next_->kind == Objective::Kind::Target ? kAttackHeight : 0);
     }
 
-    void operate(Hands& hands, const AirplaneController& aircraft) override {
+    void operate(Hands& hands, const AirplaneController& /*aircraft*/) override {
         if (!next_) return;
         const float distance = glm::length(way_);
         const bool isLanding = next_->kind == Objective::Kind::Landing && distance < kApproachDistance;
         workThrottle(hands, isLanding || isThrottleHintShown() ? kApproachThrottle : 1);
-        const bool isInSights = distance < kFiringRange && angleBetween(aircraft.heading(), way_) < kFiringDegrees;
-        workTrigger(hands, next_->kind == Objective::Kind::Target && isInSights);
+        workTrigger(hands, FighterWeapons::instance && FighterWeapons::instance->launcher->isLocked());
     }
 
 private:
