@@ -23,7 +23,7 @@ public:
 
 protected:
     /// Runs `t` from 0 to `length` in a step every `framesAStep` frames, and hands the curve's value to `apply`.
-    Routine runPhase(float length, int framesAStep, std::function<void(float)> apply = {});
+    Routine runPhase(float length, int framesAStep, std::function<void(float)> apply);
 };
 
 /// An underline that grows, and then grows as much again while a side line fades.

@@ -15,7 +15,7 @@ public:
         int entryID = 2;
         int selectedQuality = 0;
 
-        /// Data may give the folder and id as `text: pages.low`.
+        /// Data gives the folder and id as `text: pages.low`.
         void read(const Node& node, const ReadContext& context);
     };
 

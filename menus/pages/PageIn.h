@@ -38,8 +38,8 @@ public:
     bool b_SpecialPage = false;
 
     /// `whichPage` is this holder's own number. Ignored while the music fades.
-    void DisplayNewPage(int whichPage) { DisplayNewPage(whichPage, 0); }
-    void DisplayNewPage(int whichPage, int whichSequence);
+    void DisplayNewPage(int whichPage) { displayBySequence(whichPage, 0); }
+    void displayBySequence(int whichPage, int whichSequence);
     void SetCanvasInteractable(int whichCanvas, bool b_State);
     void DisablePageWithItsNumber(int value);
     void PagesCrossFade(int Page_01, int Page_02, float FadeDuration);
@@ -59,20 +59,6 @@ private:
     Routine showPage(bool fade, float duration);
     Routine crossFade(int from, int to, float duration);
     void checkEntry(const sequenceNewEntry& entry) const;
-};
-
-/// Custom events for entry sequences. Each ends the page's custom part when its work is done.
-class PageInAssistant : public Component {
-public:
-    std::vector<Ref<SceneObject>> listGrpBtn;
-    std::vector<Ref<SceneObject>> listGrpBtn2;
-
-    /// These two show their list one by one, once a transition has uncovered the page.
-    Routine Seq();
-    Routine Seq2();
-    void DisableListObj();
-    void DisableListObj2();
-    void StartNewMusic(int newMusic);
 };
 
 }  // namespace QX::Generics

@@ -1,0 +1,87 @@
+#include "menus/remap/btnRempInfo.h"
+
+#include "core/text/CurrentText.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Text.h"
+#include "menus/remap/InputRemapper.h"
+#include "menus/remap/InputRemapperUI.h"
+
+namespace QX::Generics {
+
+namespace {
+
+constexpr int kLabelChild = 1;
+constexpr TextRef kPrompt{0, 42};
+
+/// By the end of a control's name.
+constexpr std::pair<std::string_view, std::string_view> kGlyphs[] = {
+    {"Button0", "A"},    {"Button1", "B"},     {"Button2", "X"},  {"Button3", "Y"},  {"Button4", "LB"}, {"Button5", "RB"},
+    {"Button6", "Back"}, {"Button7", "Start"}, {"Button8", "L3"}, {"Button9", "R3"}, {"Axis1", "LS"},   {"Axis2", "LS"},
+    {"Axis3", "RS"},     {"Axis4", "RS"},      {"Axis5", "LT"},   {"Axis6", "RT"},   {"Axis7", "D-pad"}, {"Axis8", "D-pad"}};
+
+std::string_view glyphOf(std::string_view control) {
+    for (const auto& [ending, glyph] : kGlyphs) {
+        if (control.ends_with(ending)) return glyph;
+    }
+    return "?";
+}
+
+InfoInputs::ListOfInputs& player() {
+    return InputRemapper::instance->editedPlayer();
+}
+
+Ref<CurrentText> labelOf(const SceneObject& row) {
+    if (row.childCount() <= kLabelChild) return nullptr;
+    SceneObject& label = row.child(kLabelChild);
+    if (label.get<Text>() && !label.get<CurrentText>()) label.add<CurrentText>();
+    return label.get<CurrentText>();
+}
+
+}  // namespace
+
+REGISTER(btnRempInfo) {
+    FIELDS(whichDevice, whichType, whichInput, whichBool, whichFloat, b_MustBeButton, b_AllowRemap,
+           b_AllowsToHaveTheSameInputHasInput, AllowsSameInputHasInput, glyph);
+    METHODS(remapButton, updateBoolValue, updateFloatValue, returnInputUsed, returnInputBool, returnInputFloat);
+}
+
+void btnRempInfo::remapButton() {
+    InputRemapperUI::instance->RemapAnInput(*this);
+}
+
+void btnRempInfo::updateBoolValue() {
+    player().listOfBool.at(whichBool).b_State = object().get<Toggle>()->isOn;
+}
+
+void btnRempInfo::updateFloatValue() {
+    player().listOfFloat.at(whichFloat)._Value = object().get<Slider>()->value;
+}
+
+std::string btnRempInfo::returnInputUsed() const {
+    if (!showsBinding()) return {};
+    const InfoInputs::Binding& binding = player().listOfButtons.at(whichInput);
+    return whichType == kShowsKey ? keyName(binding._Keycode) : binding._AxisName;
+}
+
+bool btnRempInfo::returnInputBool() const {
+    return player().listOfBool.at(whichBool).b_State;
+}
+
+float btnRempInfo::returnInputFloat() const {
+    return player().listOfFloat.at(whichFloat)._Value;
+}
+
+void btnRempInfo::showBinding() {
+    if (const auto label = labelOf(object())) label->showString(returnInputUsed());
+    if (const auto slider = object().get<Slider>()) slider->setValue(returnInputFloat());
+    if (const auto toggle = object().get<Toggle>()) toggle->setOn(returnInputBool());
+    if (glyph) glyph->text = glyphOf(returnInputUsed());
+}
+
+void btnRempInfo::showPrompt() {
+    if (const auto label = labelOf(object())) label->showText(kPrompt);
+    if (glyph) glyph->text = "?";
+}
+
+}  // namespace QX::Generics
