@@ -35,6 +35,13 @@ void PauseManager::onCreate() {
     keepFirst(instance, *this);
 }
 
+// Some of them outlive the scene, which may be left during a pause.
+void PauseManager::onDestroy() {
+    for (const Ref<AudioSource>& source : heldSounds_) {
+        if (source && !source->isDoomed()) source->resume();
+    }
+}
+
 void PauseManager::PauseGame(int selectedPause) {
     OnPause.raise(selectedPause);
     if (hasIndex(listOfPause, selectedPause)) listOfPause[selectedPause].m_Pause.raise();
@@ -50,9 +57,9 @@ void PauseManager::PauseChangeAnimatorSpeed(float _speed) {
 }
 
 void PauseManager::PauseAudio(bool b_PauseAudio) {
-    for (const Ref<AudioSource>& source : findPausable<AudioSource>()) {
-        b_PauseAudio ? source->pause() : source->resume();
-    }
+    heldSounds_ = findPausable<AudioSource>();
+    for (const Ref<AudioSource>& source : heldSounds_) b_PauseAudio ? source->pause() : source->resume();
+    if (!b_PauseAudio) heldSounds_.clear();
 }
 
 void PauseManager::PauseParticle(bool b_PauseParticle) {

@@ -2,6 +2,10 @@
 
 #include "core/Game.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace QX::Generics {
 
 /// Keeps the sounds and particles of its object going through a pause.
@@ -36,6 +40,9 @@ public:
 
 private:
     void onCreate() override;
+    void onDestroy() override;
+
+    std::vector<Ref<AudioSource>> heldSounds_;
 };
 
 }  // namespace QX::Generics

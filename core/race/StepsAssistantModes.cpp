@@ -1,5 +1,7 @@
 #include "core/race/StepsAssistantModes.h"
 
+#include "core/idioms/Unpaused.h"
+#include "menus/pages/Pages.h"
 #include "core/modes/GameModeChampionship.h"
 #include "core/modes/GameModeGlobal.h"
 #include "core/pause/PauseManager.h"
@@ -135,12 +137,15 @@ Routine releaseAllToAutopilot() {
     LapCounterAndPosition::instance->bAllowPositionToBeUpdated = true;
 }
 
-void showResults([[maybe_unused]] int page) {
+void showResults(int page) {
     allowPause(false);
+    openPage(page);
 }
 
 Routine showResultsAfter(float duration, int page) {
     if (duration > 0) co_await seconds(duration);
+    // The player may have paused in the meantime.
+    while (isGamePaused() || isSwitchingPage() || isMusicFading()) co_await nextFrame();
     showResults(page);
 }
 

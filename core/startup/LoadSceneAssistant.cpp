@@ -2,7 +2,7 @@
 
 #include "core/audio/MusicManager.h"
 #include "core/idioms/Sounds.h"
-#include "engine/input/Input.h"
+#include "menus/buttons/QX_EventSystem.h"
 #include "menus/loading/CanvasLoadingManager.h"
 
 namespace QX::Generics {
@@ -13,7 +13,7 @@ REGISTER(LoadSceneAssistant) {
 }
 
 bool LoadSceneAssistant::A_S100_HideMouse() {
-    input().setCursorVisible(false);
+    MouseManager::instance->CusrorVisibility(false);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "core/steps/SceneStepsManagerAssistant.h"
 
+#include "core/modes/GameModeGlobal.h"
+#include "menus/pages/Pages.h"
 #include "core/idioms/Sounds.h"
 #include "core/race/VehiclesRef.h"
 #include "core/steps/SceneStepsManager.h"
@@ -8,7 +10,7 @@
 namespace QX::Generics {
 
 REGISTER(SceneStepsManagerAssistant) {
-    METHODS(Step1, Step2, Step3, PlayMusic, FadeOutVehiclesAudioSources);
+    METHODS(Step1, Step2, Step3, DisplayNewPage, DisplayFirstMenuScreen, PlayMusic, FadeOutVehiclesAudioSources);
 }
 
 bool SceneStepsManagerAssistant::Step1() {
@@ -19,6 +21,15 @@ bool SceneStepsManagerAssistant::Step1() {
 Routine SceneStepsManagerAssistant::continueAfterThisRun() {
     co_await until([] { return !SceneStepsManager::instance->b_IsSceneStepManagerRunning; });
     SceneStepsManager::instance->NextStep();
+}
+
+bool SceneStepsManagerAssistant::DisplayNewPage(int PageNumber) {
+    if (PageNumber != currentPage()) openPage(PageNumber);
+    return true;
+}
+
+bool SceneStepsManagerAssistant::DisplayFirstMenuScreen() {
+    return DisplayNewPage(GameModeGlobal::instance->lastSelectedMenuPage);
 }
 
 bool SceneStepsManagerAssistant::PlayMusic(int musicID) {

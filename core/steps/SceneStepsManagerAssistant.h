@@ -12,6 +12,10 @@ public:
     bool Step2() { return Step1(); }
     /// Ends a chain of steps.
     bool Step3() const { return true; }
+    /// Unless it is on screen already.
+    bool DisplayNewPage(int PageNumber);
+    /// The menu page that the player last had open.
+    bool DisplayFirstMenuScreen();
     bool PlayMusic(int musicID);
     bool FadeOutVehiclesAudioSources();
 

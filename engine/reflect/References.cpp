@@ -119,7 +119,7 @@ std::vector<Tracked*> readReferences(const Node& node, const ReadContext& contex
     constexpr std::string_view kAllChildren = "/*";
     std::vector<Tracked*> targets;
     for (const Node& entry : node.isScalar() ? std::span(&node, 1) : std::span(node.list())) {
-        const std::string_view path = entry.text();
+        const std::string_view path = entry.isNull() ? std::string_view() : entry.text();
         if (!path.ends_with(kAllChildren)) {
             targets.push_back(readReference(entry, context, wanted, accepts));
         } else if (SceneObject* parent =

@@ -18,11 +18,9 @@ void BackButtonManager::onCreate() {
 }
 
 void BackButtonManager::onFirstRun() {
-    for (int player = 0; player < InfoInputs::instance->playerCount(); ++player) {
-        const auto handler = player == 0 ? &BackButtonManager::CheckBackButtonPlayerOne
-                                         : &BackButtonManager::CheckBackButtonOtherPlayers;
-        InfoInputs::instance->button(player, backButtonID).OnGetKeyDownReceived.subscribe(*this, handler);
-    }
+    InfoInputs::instance->subscribeToPresses(backButtonID, *this, [this](int player) {
+        player == 0 ? CheckBackButtonPlayerOne() : CheckBackButtonOtherPlayers();
+    });
 }
 
 void BackButtonManager::CheckBackButtonPlayerOne() {

@@ -4,7 +4,7 @@
 #include "core/idioms/Gate.h"
 #include "core/idioms/Sounds.h"
 #include "core/records/GlobalDatas.h"
-#include "core/state/InfoPlayerQX.h"
+#include "menus/pages/Pages.h"
 #include "core/steps/SceneInitManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/controls/Button.h"
@@ -71,7 +71,7 @@ void ButtonNavigation::OnSelect() {
 }
 
 void ButtonNavigation::OnDeselect() {
-    if (!GlobalDatas::returnButtonNavigationAllowed() || InfoPlayerQX::instance->b_ProcessToDisplayNewPageInProgress) return;
+    if (!GlobalDatas::returnButtonNavigationAllowed() || isSwitchingPage()) return;
     scaleTo(refScale);
     eventExit.raise();
 }

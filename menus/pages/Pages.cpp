@@ -1,5 +1,6 @@
 #include "menus/pages/Pages.h"
 
+#include "core/state/InfoPlayerQX.h"
 #include "core/audio/MusicManager.h"
 #include "core/idioms/Gate.h"
 #include "core/startup/LoadScene.h"
@@ -51,6 +52,10 @@ void returnByWayBack(int slot, bool fade) {
     beginPageCustomPart();
     exit.startRoutine(exit.DisableCurrentPageAndSelectManualyANewPage(
         wayBack.comeBackToPage, fade, PageOperation::kUsualFade, wayBack.selectedButtonWhenBackToPage));
+}
+
+bool isSwitchingPage() {
+    return InfoPlayerQX::instance->b_ProcessToDisplayNewPageInProgress;
 }
 
 bool isMusicFading() {

@@ -28,6 +28,7 @@ void rememberWayBack(int slot);
 /// The manual switch from the page on screen to the one in a come-back slot. The gate is closed until it is done.
 void returnByWayBack(int slot, bool fade = false);
 
+bool isSwitchingPage();
 bool isMusicFading();
 /// Whether a key may start a page switch now: the gate is open, the music steady, and no loading screen is up.
 bool canSwitchPage();

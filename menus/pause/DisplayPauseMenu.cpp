@@ -35,10 +35,8 @@ void togglePause() {
 
 void DisplayPauseMenu::onFirstRun() {
     if (!b_EnablePauseModule) return;
-    for (int player = 0; player < InfoInputs::instance->playerCount(); ++player) {
-        for (const int id : {escapeButtonID, pauseButtonID}) {
-            InfoInputs::instance->button(player, id).OnGetKeyDownReceived.subscribe(*this, &DisplayPauseMenu::OnPauseAction);
-        }
+    for (const int button : {escapeButtonID, pauseButtonID}) {
+        InfoInputs::instance->subscribeToPresses(button, *this, [this](int) { OnPauseAction(); });
     }
 }
 

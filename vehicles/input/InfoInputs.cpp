@@ -92,6 +92,12 @@ bool InfoInputs::hasButton(int playerID, int buttonID) const {
            hasIndex(ListOfInputsForEachPlayer[playerID].listOfButtons, buttonID);
 }
 
+void InfoInputs::subscribeToPresses(int buttonID, const Component& owner, const std::function<void(int)>& handler) {
+    for (int player = 0; player < playerCount(); ++player) {
+        button(player, buttonID).OnGetKeyDownReceived.subscribe(owner, [handler, player] { handler(player); });
+    }
+}
+
 void InfoInputs::checkInputs() {
     for (int player = 0; player < playerCount(); ++player) {
         for (int id = 0; hasButton(player, id); ++id) {

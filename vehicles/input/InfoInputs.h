@@ -87,6 +87,8 @@ public:
     ButtonKey& button(int playerID, int buttonID);
     const ButtonKey& button(int playerID, int buttonID) const;
     int playerCount() const { return countOf(ListOfInputsForEachPlayer); }
+    /// `handler` hears every press of that button, with the number of the player who made it.
+    void subscribeToPresses(int buttonID, const Component& owner, const std::function<void(int)>& handler);
 
     void checkInputs();
     /// Whether the button is held. Raises its held or its not-held event.

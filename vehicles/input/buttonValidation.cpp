@@ -1,5 +1,6 @@
 #include "vehicles/input/buttonValidation.h"
 
+#include "menus/remap/InputRemapperUI.h"
 #include "core/idioms/Gate.h"
 #include "engine/ui/events/EventSystem.h"
 
@@ -7,16 +8,21 @@ namespace QX::Generics {
 
 REGISTER(buttonValidation) {
     FIELDS(validationButtonID);
-    METHODS(CheckValidationButtonPlayerOne);
+    METHODS(CheckValidationButtonPlayerOne, CheckValidationButtonOtherPlayers);
 }
 
 void buttonValidation::onFirstRun() {
-    InfoInputs::instance->button(0, validationButtonID)
-        .OnGetKeyDownReceived.subscribe(*this, &buttonValidation::CheckValidationButtonPlayerOne);
+    InfoInputs::instance->subscribeToPresses(validationButtonID, *this, [this](int player) {
+        player == 0 ? CheckValidationButtonPlayerOne() : CheckValidationButtonOtherPlayers();
+    });
 }
 
 void buttonValidation::CheckValidationButtonPlayerOne() {
-    if (isGateOpen()) eventSystem().submitSelection();
+    if (isGateOpen() && eventSystem().sendNavigationEvents) eventSystem().submitSelection();
+}
+
+void buttonValidation::CheckValidationButtonOtherPlayers() {
+    if (InputRemapperUI::instance && InputRemapperUI::instance->bIsRemapperEnabled) CheckValidationButtonPlayerOne();
 }
 
 }  // namespace QX::Generics

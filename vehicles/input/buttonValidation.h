@@ -10,6 +10,8 @@ public:
     int validationButtonID = InputButton::kValidation;
 
     void CheckValidationButtonPlayerOne();
+    /// They may confirm only on the input page.
+    void CheckValidationButtonOtherPlayers();
 
 private:
     void onFirstRun() override;

@@ -1,5 +1,6 @@
 #include "engine/render/passes/ShadowPass.h"
 
+#include "engine/render/Quality.h"
 #include "engine/physics/Casts.h"
 #include "engine/render/Ground.h"
 #include "engine/render/effects/ShadowCaster.h"
@@ -76,8 +77,9 @@ void ShadowPass::draw(const Stage& stage) {
     gl::setBlending(true);
     gl::setDepth(gl::Depth::Test);
     gl::setBackFaceCulling(false);
+    const float farthest = kFarthest * quality().settings().detail;
     for (ShadowCaster* caster : LiveList<ShadowCaster>::all()) {
-        const bool isNear = glm::distance(caster->object().position(), stage.view.position) < kFarthest;
+        const bool isNear = glm::distance(caster->object().position(), stage.view.position) < farthest;
         if (isNear && stage.view.layers.has(caster->object().layer)) drawShadow(stage, *caster);
     }
 }

@@ -32,6 +32,7 @@ void startRace(Driver& driver, ScriptLine& line) {
     if (line.accept("aircraft")) setUp.aircraft = line.whole();
     driver.startIn(track);
     setUp.choose();
+    GameModeGlobal::instance->currentSelectedTrack = track;
 }
 
 template <class T>
