@@ -1,7 +1,6 @@
 #include "core/race/StepsAssistantModes.h"
 
 #include "core/idioms/Unpaused.h"
-#include "menus/pages/Pages.h"
 #include "core/modes/GameModeChampionship.h"
 #include "core/modes/GameModeGlobal.h"
 #include "core/pause/PauseManager.h"
@@ -10,6 +9,7 @@
 #include "core/records/DataRef.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "menus/pages/Pages.h"
 #include "race/countdown/Countdown.h"
 #include "race/flags/VehicleFlagManager.h"
 #include "race/flags/VehiclesVisibleByTheCamList.h"

@@ -1,10 +1,10 @@
 #include "core/steps/SceneStepsManagerAssistant.h"
 
-#include "core/modes/GameModeGlobal.h"
-#include "menus/pages/Pages.h"
 #include "core/idioms/Sounds.h"
+#include "core/modes/GameModeGlobal.h"
 #include "core/race/VehiclesRef.h"
 #include "core/steps/SceneStepsManager.h"
+#include "menus/pages/Pages.h"
 #include "vehicles/effects/VehicleInitAudio.h"
 
 namespace QX::Generics {

@@ -4,7 +4,6 @@
 #include "core/idioms/Gate.h"
 #include "core/idioms/Sounds.h"
 #include "core/records/GlobalDatas.h"
-#include "menus/pages/Pages.h"
 #include "core/steps/SceneInitManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/controls/Button.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/layout/CanvasGroup.h"
 #include "menus/buttons/ButtonCustom.h"
 #include "menus/effects/RectTransVariousMethods.h"
+#include "menus/pages/Pages.h"
 
 namespace QX::Generics {
 
@@ -37,7 +37,8 @@ REGISTER(ButtonNavigation) {
 void ButtonNavigation::checkData() const {
     if (!SfxList::instance) return;
     for (const int sound : {clicSoundID, onClicSoundIDAllowed, onClicSoundIDWrong}) {
-        if (!hasIndex(SfxList::instance->listAudioClip, sound)) throw DataError(fmt::format("there is no sound {}", sound));
+        if (!hasIndex(SfxList::instance->listAudioClip, sound))
+            throw DataError(fmt::format("there is no sound {}", sound));
     }
 }
 
@@ -86,7 +87,9 @@ void ButtonNavigation::OnPointerUp(const Pointer&) {
 
 void ButtonNavigation::OnClickQX() {
     if (!b_OnClicSound || (canvasGroup && !canvasGroup->interactable)) return;
-    const auto sound = [this](bool isRight) { playSfx(isRight ? onClicSoundIDAllowed : onClicSoundIDWrong, volumeClic); };
+    const auto sound = [this](bool isRight) {
+        playSfx(isRight ? onClicSoundIDAllowed : onClicSoundIDWrong, volumeClic);
+    };
     if (!buttonCustom || !object().isActiveInHierarchy()) return sound(true);
     startRoutine(buttonCustom->CallAllTheMethodsOneByOne(sound));
 }

@@ -75,7 +75,9 @@ void DisText::setLineAlpha(float alpha) {
 }
 
 Routine StripFx::slide() {
-    const auto move = [this](float part) { rect->pivot = Vec2(glm::mix(refRectPivot, targetRectPivot, clamp01(part))); };
+    const auto move = [this](float part) {
+        rect->pivot = Vec2(glm::mix(refRectPivot, targetRectPivot, clamp01(part)));
+    };
     move(0);
     endPageCustomPart();
     co_await runPhase(delay, kEveryFrame, nullptr);

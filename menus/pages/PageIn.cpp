@@ -6,8 +6,8 @@
 #include "core/steps/SceneInitManager.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/CanvasGroup.h"
-#include "menus/pages/Pages.h"
 #include "menus/pages/PageInit.h"
+#include "menus/pages/Pages.h"
 
 namespace QX::Generics {
 

@@ -12,7 +12,8 @@ constexpr float kQuickInterval = 0.15F;
 constexpr float kSlowInterval = 0.5F;
 
 Routine showOneByOne(std::vector<Ref<SceneObject>> objects, float interval) {
-    co_await until([] { return !TransitionManager::instance || !TransitionManager::instance->isTransitionPart2Progress; });
+    co_await until(
+        [] { return !TransitionManager::instance || !TransitionManager::instance->isTransitionPart2Progress; });
     for (const Ref<SceneObject>& object : objects) {
         show(object, true);
         co_await seconds(interval);

@@ -36,7 +36,8 @@ Routine PageInit::IPageInit() {
 
 void ObjectsDependingPlatform::showForThisPlatform() const {
     const bool isDesktop = IntroInfo::instance->globalDatas->selectedPlatform == GlobalDatas::kDesktop;
-    for (const ObjectAvailable& part : listDesktopMobileObjects) show(part._Obj, isDesktop ? part.b_Desktop : part.b_Mobile);
+    for (const ObjectAvailable& part : listDesktopMobileObjects)
+        show(part._Obj, isDesktop ? part.b_Desktop : part.b_Mobile);
 }
 
 bool PageInitAssistant::SetSelectedGameObject(Ref<SceneObject> newButton) {

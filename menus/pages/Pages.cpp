@@ -1,9 +1,10 @@
 #include "menus/pages/Pages.h"
 
-#include "core/state/InfoPlayerQX.h"
 #include "core/audio/MusicManager.h"
 #include "core/idioms/Gate.h"
+#include "core/startup/IntroInfo.h"
 #include "core/startup/LoadScene.h"
+#include "core/state/InfoPlayerQX.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/CanvasGroup.h"
 #include "menus/loading/CanvasLoadingManager.h"
@@ -16,7 +17,8 @@ namespace QX::Generics {
 namespace {
 
 bool isLoading() {
-    return !LoadScene::instance->b_IsLoadingFinished || CanvasLoadingManager::instance->b_CanvasLoadingIsDisplayed;
+    return !IntroInfo::instance->introAlreadyLoaded || !LoadScene::instance->b_IsLoadingFinished ||
+           CanvasLoadingManager::instance->b_CanvasLoadingIsDisplayed;
 }
 
 /// While data is checked no `instance` is set yet, and the world may hold another scene.

@@ -101,8 +101,8 @@ void InputRemapperUI::RemapAnInput(btnRempInfo& row) {
         InfoText(static_cast<int>(Refusal::Fixed), 0);
         return UpdateInputUIText();
     }
-    starting_ =
-        startRoutine(IRemapAnInput(row.whichInput, row.b_AllowsToHaveTheSameInputHasInput, row.AllowsSameInputHasInput));
+    starting_ = startRoutine(
+        IRemapAnInput(row.whichInput, row.b_AllowsToHaveTheSameInputHasInput, row.AllowsSameInputHasInput));
 }
 
 Routine InputRemapperUI::IRemapAnInput(int whichInput, bool allowsSharing, int partner) {

@@ -16,9 +16,10 @@ constexpr TextRef kPrompt{0, 42};
 
 /// By the end of a control's name.
 constexpr std::pair<std::string_view, std::string_view> kGlyphs[] = {
-    {"Button0", "A"},    {"Button1", "B"},     {"Button2", "X"},  {"Button3", "Y"},  {"Button4", "LB"}, {"Button5", "RB"},
-    {"Button6", "Back"}, {"Button7", "Start"}, {"Button8", "L3"}, {"Button9", "R3"}, {"Axis1", "LS"},   {"Axis2", "LS"},
-    {"Axis3", "RS"},     {"Axis4", "RS"},      {"Axis5", "LT"},   {"Axis6", "RT"},   {"Axis7", "D-pad"}, {"Axis8", "D-pad"}};
+    {"Button0", "A"},  {"Button1", "B"},    {"Button2", "X"},     {"Button3", "Y"},  {"Button4", "LB"},
+    {"Button5", "RB"}, {"Button6", "Back"}, {"Button7", "Start"}, {"Button8", "L3"}, {"Button9", "R3"},
+    {"Axis1", "LS"},   {"Axis2", "LS"},     {"Axis3", "RS"},      {"Axis4", "RS"},   {"Axis5", "LT"},
+    {"Axis6", "RT"},   {"Axis7", "D-pad"},  {"Axis8", "D-pad"}};
 
 std::string_view glyphOf(std::string_view control) {
     for (const auto& [ending, glyph] : kGlyphs) {

@@ -16,7 +16,8 @@ void ClubEntrance::onFirstRun() {
     DLW_AdsManager::HideAdaptiveBanner();
     const Ref<SoundsManager> sounds = SoundsManager::Instance;
     if (!sounds) return;
-    for (const auto& music : {sounds->menuAudioSource, sounds->vehicleSelectionAudioSource, sounds->gameplayAudioSource}) {
+    for (const auto& music :
+         {sounds->menuAudioSource, sounds->vehicleSelectionAudioSource, sounds->gameplayAudioSource}) {
         sounds->FadeOutMusic(music, kFadeSeconds);
     }
 }

@@ -1,8 +1,8 @@
 #include "vehicles/input/buttonValidation.h"
 
-#include "menus/remap/InputRemapperUI.h"
 #include "core/idioms/Gate.h"
 #include "engine/ui/events/EventSystem.h"
+#include "menus/remap/InputRemapperUI.h"
 
 namespace QX::Generics {
 

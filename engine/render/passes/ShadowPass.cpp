@@ -1,8 +1,8 @@
 #include "engine/render/passes/ShadowPass.h"
 
-#include "engine/render/Quality.h"
 #include "engine/physics/Casts.h"
 #include "engine/render/Ground.h"
+#include "engine/render/Quality.h"
 #include "engine/render/effects/ShadowCaster.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/State.h"

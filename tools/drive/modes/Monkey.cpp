@@ -4,9 +4,12 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
+#include "menus/pages/Pages.h"
 #include "tools/drive/Gestures.h"
 #include "tools/drive/Option.h"
 #include "tools/drive/Screen.h"
+#include "tools/drive/Script.h"
+#include "tools/drive/pages/PageWatch.h"
 
 namespace drive {
 namespace {
@@ -29,8 +32,23 @@ public:
             visited_.insert(scenes().activeName());
             act();
             driver_.run(random_.range(0.F, kLongestRest));
+            pages_.check();
         }
         fmt::print("actions={} scenes={}\n", actions_, join({visited_.begin(), visited_.end()}, ","));
+    }
+
+    /// Presses without a rest, and goes back to the scene it began in whenever it has got out of the pages.
+    void mash(float seconds) {
+        const std::string home = scenes().activeName();
+        longestHold_ = kShortPress;
+        for (const double end = realTime() + seconds; played_ + realTime() < end;) {
+            act();
+            pages_.check();
+            if (QX::Generics::CanvasMainMenuManager::instance && !device().isQuitting()) continue;
+            played_ += realTime();
+            driver_.startIn(home);
+            driver_.frame();
+        }
     }
 
 private:
@@ -58,7 +76,7 @@ private:
     }
 
     bool tossCoin() { return random_.range(0, 2) == 0; }
-    float holdTime() { return tossCoin() ? kShortPress : random_.range(0.F, kLongestHold); }
+    float holdTime() { return tossCoin() ? kShortPress : random_.range(0.F, longestHold_); }
     Vec2 anyPoint() { return Vec2{random_.value(), random_.value()} * Vec2(device().screenSize); }
 
     Vec2 controlPoint() {
@@ -101,6 +119,8 @@ private:
 
     Driver& driver_;
     Random random_;
+    PageWatch pages_;
+    float longestHold_ = kLongestHold;
     int actions_ = 0;
     /// Real seconds of the launches before this one.
     double played_ = 0;
@@ -109,6 +129,7 @@ private:
 
 Option option("--monkey", "SECONDS", "Random taps, keys and pad input from the first scene on",
               [](Driver& driver, const Option& seconds) { Monkey(driver).play(seconds.number()); });
+const Command kMash("mash", "SECONDS", [](Driver& driver, ScriptLine& line) { Monkey(driver).mash(line.number()); });
 
 }  // namespace
 }  // namespace drive

@@ -27,7 +27,8 @@ bool isAloneOnScreen(int page) {
 void waitForPage(Driver& driver, ScriptLine& line) {
     const int page = line.whole();
     const auto isThere = [page] {
-        return CanvasMainMenuManager::instance && canSwitchPage() && !InputRemapper::isCapturing() && isAloneOnScreen(page);
+        return CanvasMainMenuManager::instance && canSwitchPage() && !InputRemapper::isCapturing() &&
+               isAloneOnScreen(page);
     };
     if (!driver.runUntil(isThere, line.timeLimit())) throw Failure("that page did not open");
 }
