@@ -57,6 +57,7 @@ TEST_P(TracksTest, PilotsWhoAreShotDownAllRoundTheLapComeBackCleanlyAndLoseNoLap
     EXPECT_LT(last.globalTime - first.globalTime, 45) << "someone gained or lost a lap";
 }
 
-INSTANTIATE_TEST_SUITE_P(, TracksTest, testing::Values("CoralCoast"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(, TracksTest, testing::Values("CoralCoast", "RedCanyon", "FrostPeaks", "NeonCity"),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace

@@ -20,6 +20,8 @@ constexpr float kLowestDip = 8;
 /// Rise over run.
 constexpr float kGlideSlope = 0.05F;
 constexpr float kApproachSideSlope = 0.75F;
+/// The ceiling under which no scenery fits.
+constexpr float kNoRoom = std::numeric_limits<float>::lowest();
 
 Vec2 plan(Vec3 point) {
     return {point.x, point.z};
@@ -56,7 +58,7 @@ void carvePiece(HeightGrid& grid, const Course& course, Vec3 from, Vec3 to) {
         const Vec3 nearest = lerp(from, to, glm::dot(point - plan(from), run) / std::max(glm::dot(run, run), 1.F));
         const float outside = glm::distance(point, plan(nearest)) - halfWidth;
         const float floor = nearest.y - course.clearance;
-        if (outside <= 0) ceiling = std::min(ceiling, floor + course.clearance / 2);
+        if (outside <= 0) ceiling = course.bare ? kNoRoom : std::min(ceiling, floor + course.clearance / 2);
         height = inValley(height, point, floor, outside, steepness);
     };
     grid.reshape(plan(glm::min(from, to)) - reach, plan(glm::max(from, to)) + reach, carve);
@@ -101,12 +103,12 @@ void Flat::clearApproaches(HeightGrid& grid, Vec3 origin) const {
 void Flat::level(HeightGrid& grid, Vec3 origin) const {
     reshapeAround(grid, origin, blend, [&](Vec2, Vec2 outside, float level, float& height, float& ceiling) {
         height = lerp(level, height, smoothStep(clamp01(glm::length(outside) / std::max(blend, 1.F))));
-        if (outside == Vec2(0)) ceiling = std::numeric_limits<float>::lowest();
+        if (outside == Vec2(0)) ceiling = kNoRoom;
     });
 }
 
 REGISTER(Course) {
-    FIELDS(points, objects, closed, width, clearance, slope);
+    FIELDS(points, objects, closed, width, clearance, slope, bare);
 }
 
 REGISTER(Flat) {

@@ -17,6 +17,8 @@ struct Course {
     float clearance = 45;
     /// Of the valley's sides, in degrees.
     float slope = 42;
+    /// Keeps all scenery off the floor, however low it is.
+    bool bare = false;
 
     /// `origin` is where the terrain is in the world.
     void carve(HeightGrid& grid, Vec3 origin) const;
