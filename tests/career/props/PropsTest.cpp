@@ -94,9 +94,10 @@ TEST_F(PropsTest, TwoMotionsAlternateAndAPatternSlidesOnItsOwnModelAlone) {
 
 TEST_F(PropsTest, ATimedSplashStartsASecondIn) {
     buildPage(R"(
-- {name: Bar, Widget: {}, Image: {}}
-- {name: Figure, Widget: {}, Text: {}}
-- {name: Timer, SplashSceneHandler: {NextSceneIndex: 0, sceneChangeTime: 3, fillBar: ../Bar, percentageTxt: ../Figure}})");
+  - {name: Bar, Widget: {}, Image: {}}
+  - {name: Figure, Widget: {}, Text: {}}
+  - name: Timer
+    SplashSceneHandler: {NextSceneIndex: 0, sceneChangeTime: 3, fillBar: ../Bar, percentageTxt: ../Figure})");
     EXPECT_EQ(widget("Figure").get<Text>()->text, "34%");
     run(1.9F);
     EXPECT_NE(scenes().activeName(), "Boot");
