@@ -25,3 +25,18 @@ refuses() {
     ((status > 0 && status < 128)) || fail "status $status from ${*:2}: $(<"$scratch/said")"
     grep -qE -- "$1" "$scratch/said" || fail "expected '$1' in: $(<"$scratch/said")"
 }
+
+# eventually WHAT COMMAND...
+eventually() {
+    for _ in $(seq 600); do
+        "${@:2}" && return
+        sleep 0.1
+    done
+    fail "$1: $(cat "$scratch/log" 2>/dev/null)"
+}
+
+# ends_cleanly_on SIGNAL: for the game that runs as $pid and writes to $scratch/log.
+ends_cleanly_on() {
+    kill "-$1" "$pid"
+    wait "$pid" || fail "status $? after SIG$1: $(<"$scratch/log")"
+}

@@ -7,15 +7,6 @@ game=("$programs/calmvex" --assets "$assets" --data-dir "$scratch/saves" --size 
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=none
 
-# eventually WHAT COMMAND...
-eventually() {
-    for _ in $(seq 600); do
-        "${@:2}" && return
-        sleep 0.1
-    done
-    fail "$1: $(cat "$scratch/log" 2>/dev/null)"
-}
-
 # The colour of the screen's last pixel. The server keeps its picture in a file, four bytes a pixel.
 screen_is() {
     [ "$(tail -c 4 "$scratch/Xvfb_screen0" | od -An -tx4 | tail -c 7)" = "$1" ]
@@ -26,11 +17,6 @@ launch() {
     "${game[@]}" 2>"$scratch/log" &
     pid=$!
     eventually "no picture" screen_is ff0000
-}
-
-ends_cleanly_on() {
-    kill "-$1" "$pid"
-    wait "$pid" || fail "status $? after SIG$1: $(<"$scratch/log")"
 }
 
 "$programs/calmvex" --version | grep -qE '^Calmvex [0-9.]+$' || fail "no version"

@@ -21,7 +21,7 @@ FT_Face openFace(FT_Library library, const char* weight) {
     if (!files) fatal("settings/typeface.yaml names no {} font", weight);
     for (const Node& file : files->list()) {
         FT_Face face = nullptr;
-        if (FT_New_Face(library, file.text().c_str(), 0, &face) == 0) return face;
+        if (FT_New_Face(library, assetPath(file.text()).c_str(), 0, &face) == 0) return face;
     }
     fatal("none of the {} fonts of settings/typeface.yaml is installed", weight);
 }
