@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/System.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 
 using namespace engine;
@@ -68,4 +69,7 @@ void Application::idle() {
 void Application::draw() {
     renderer_.drawFrame();
     window_.present();
+    if (shownScene_ == scenes().activeName()) return;
+    shownScene_ = scenes().activeName();
+    logInfo("Showing {}", shownScene_);
 }

@@ -29,4 +29,5 @@ private:
     engine::AudioOutput audio_;
     engine::FramePacer pacer_;
     double nextReading_ = 0;
+    std::string shownScene_;
 };

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tools/bench/Benchmark.h"
 
 using namespace bench;
@@ -11,6 +14,17 @@ int printUsage() {
     return EXIT_FAILURE;
 }
 
+/// In a process of its own, so that no benchmark finds the memory or the warm caches of another.
+bool runApart(Benchmark::Action action) {
+    const pid_t child = fork();
+    if (child == 0) {
+        action();
+        std::exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -20,10 +34,14 @@ int main(int argc, char** argv) try {
     setLogSink([](LogLevel level, std::string_view text) {
         if (level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
     });
+    bool allRan = true;
     for (const auto& [name, action] : Benchmark::all()) {
-        if (wanted.empty() || contains(wanted, name)) action();
+        if ((wanted.empty() || contains(wanted, name)) && !runApart(action)) {
+            fmt::print(stderr, "calmvex-bench: {} failed\n", name);
+            allRan = false;
+        }
     }
-    return EXIT_SUCCESS;
+    return allRan ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "calmvex-bench: {}\n", error.what());
     return EXIT_FAILURE;
