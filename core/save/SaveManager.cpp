@@ -36,10 +36,15 @@ void SaveManager::saveDAT(const std::string& s_ObjectsDatas, const std::string& 
 }
 
 bool SaveManager::saveAndReturnTrueAFterSaveProcess(const std::string& s_ObjectsDatas, const std::string& s_fileName) {
-    if (WhichDataType == kInFiles) {
-        return replaceFile(saveFile(s_fileName), Json::object().set(kEnvelopeMember, s_ObjectsDatas).dump());
-    }
-    prefs().setString(s_fileName, s_ObjectsDatas);
+    if (awaitingCopy_.contains(s_fileName) && !copyAside(s_fileName)) return false;
+    awaitingCopy_.erase(s_fileName);
+    return store(s_ObjectsDatas, s_fileName);
+}
+
+bool SaveManager::store(const std::string& text, const std::string& saveName) {
+    if (WhichDataType == kInFiles)
+        return replaceFile(saveFile(saveName), Json::object().set(kEnvelopeMember, text).dump());
+    prefs().setString(saveName, text);
     return prefs().save();
 }
 
@@ -50,15 +55,18 @@ std::string SaveManager::LoadDAT(const std::string& s_fileName) const {
 }
 
 void SaveManager::keepDamagedCopy(const std::string& s_fileName) {
-    const std::string damaged = LoadDAT(s_fileName);
+    if (!copyAside(s_fileName)) awaitingCopy_.insert(s_fileName);
+}
+
+bool SaveManager::copyAside(const std::string& saveName) {
+    const std::string damaged = LoadDAT(saveName);
     for (int number = 1;; ++number) {
-        const std::string copyName = fmt::format("{}.damaged{}", s_fileName, number);
+        const std::string copyName = fmt::format("{}.damaged{}", saveName, number);
         const std::string earlierCopy = LoadDAT(copyName);
-        if (earlierCopy == damaged) return;
+        if (earlierCopy == damaged) return true;
         if (!earlierCopy.empty()) continue;
-        logWarning("The save {} could be read only in part; keeping a copy as {}", s_fileName, copyName);
-        saveDAT(damaged, copyName);
-        return;
+        logWarning("The save {} could be read only in part; keeping a copy as {}", saveName, copyName);
+        return store(damaged, copyName);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/Game.h"
 
 namespace QX::Generics {
@@ -24,6 +26,12 @@ public:
 
 private:
     void onCreate() override;
+    bool store(const std::string& text, const std::string& saveName);
+    /// False when the copy could not be written.
+    bool copyAside(const std::string& saveName);
+
+    /// Damaged saves of which there is no copy yet, as on a full disk. They are not replaced until there is one.
+    std::set<std::string> awaitingCopy_;
 };
 
 /// Saves, trying once a frame. It gives up after a few failures, so that a full disk cannot hang the game.

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -15,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kGameFolder = "calmvex";
+constexpr std::string_view kTemporaryExtension = ".tmp";
 constexpr std::size_t kReadBlock = 4096;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -49,6 +52,13 @@ fs::path freeNameBeside(const fs::path& path) {
     return name;
 }
 
+/// A temporary file, NAME.PROCESS.tmp, whose writer no longer runs.
+bool isAbandoned(const fs::path& path) {
+    if (path.extension() != kTemporaryExtension) return false;
+    const int writer = parseInt(split(path.stem().string(), '.').back()).value_or(0);
+    return writer > 0 && kill(writer, 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
 
 fs::path defaultUserFolder() {
@@ -74,7 +84,7 @@ bool replaceFile(const fs::path& path, std::string_view contents, const WriteFau
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     // Two copies of the game must not write into one temporary file.
-    const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+    const fs::path temporary = fmt::format("{}.{}{}", path.string(), getpid(), kTemporaryExtension);
     if (writeAndFlush(temporary, contents, fault) && mayTake(WriteStep::Rename, fault) &&
         std::rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
@@ -82,6 +92,13 @@ bool replaceFile(const fs::path& path, std::string_view contents, const WriteFau
     logWarning("Could not write {}: {}", path.string(), std::strerror(errno));
     fs::remove(temporary, ignored);
     return false;
+}
+
+void removeAbandonedWrites(const fs::path& folder) {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+        if (isAbandoned(entry.path())) fs::remove(entry.path(), ignored);
+    }
 }
 
 void setAside(const fs::path& path, std::string_view reason) {

@@ -24,6 +24,8 @@ using WriteFault = std::function<bool(WriteStep)>;
 /// Writes a temporary file, flushes it and renames it, so that `path` is always wholly old or wholly new.
 /// Makes the folder if need be. A failure is logged as a warning and gives false.
 bool replaceFile(const std::filesystem::path& path, std::string_view contents, const WriteFault& fault = {});
+/// Removes the temporary files of programs that were killed in the middle of `replaceFile`.
+void removeAbandonedWrites(const std::filesystem::path& folder);
 
 /// Renames a file that cannot be used to NAME.damaged (then .damaged2, ...), with a warning that gives `reason`.
 void setAside(const std::filesystem::path& path, std::string_view reason);

@@ -15,7 +15,9 @@ constexpr double kRetryDelay = 10;
 // The file is one JSON object. A decimal is always written with a fraction or exponent, and so keeps its type.
 std::optional<KeyValueStore::Value> toValue(const Json& json) {
     if (const auto whole = json.whole()) return *whole;
-    if (const auto decimal = json.decimal()) return static_cast<float>(*decimal);
+    if (const auto decimal = json.decimal(); decimal && std::abs(*decimal) <= std::numeric_limits<float>::max()) {
+        return static_cast<float>(*decimal);
+    }
     if (const auto text = json.text()) return *text;
     return std::nullopt;
 }
@@ -34,6 +36,7 @@ T valueOr(const KeyValueStore::Value* value, T fallback) {
 }  // namespace
 
 KeyValueStore::KeyValueStore() : file_(userFile(kFileName)) {
+    removeAbandonedWrites(file_.parent_path());
     load();
     world().on(Phase::Settle).subscribe(*this, &KeyValueStore::saveWhenDue);
     device().pauseChanged.subscribe(*this, [this](bool) { save(); });

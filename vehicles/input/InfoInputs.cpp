@@ -154,7 +154,11 @@ bool InfoInputs::Bool_LoadAllInputs() {
     const std::string saved = SaveManager::instance->LoadDAT(SaveName);
     Players trial;
     copyBindings(ListOfInputsForEachPlayer, trial);
-    if (readBindings(saved, trial)) readBindings(saved, ListOfInputsForEachPlayer);
+    if (readBindings(saved, trial)) {
+        readBindings(saved, ListOfInputsForEachPlayer);
+    } else if (!saved.empty()) {
+        SaveManager::instance->keepDamagedCopy(SaveName);
+    }
     return true;
 }
 

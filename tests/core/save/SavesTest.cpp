@@ -199,4 +199,14 @@ TEST_F(SavesTest, ASaveOntoAFullDiskLosesNothingAndLetsThePlayerGoOn) {
     EXPECT_EQ(userFolder.read("PP_0.dat"), envelope(before));
 }
 
+TEST_F(SavesTest, ADamagedSaveThatAFullDiskKeptFromBeingCopiedIsCopiedBeforeItIsReplaced) {
+    userFolder.write("PP_0.dat", envelope("rubbish"));
+    {
+        const FullDisk full;
+        boot();
+    }
+    EXPECT_TRUE(the<SaveManager>().saveAndReturnTrueAFterSaveProcess(record(), "PP_0"));
+    EXPECT_EQ(userFolder.read("PP_0.damaged1.dat"), envelope("rubbish"));
+}
+
 }  // namespace

@@ -58,7 +58,8 @@ TEST_F(StorageTest, ChangesReachTheDiskWithinASecondOnPauseAndOnASceneChange) {
 }
 
 TEST_F(StorageTest, EveryDamagedStoreIsSetAsideAndTheGameGoesOn) {
-    const std::string damages[] = {R"({"Cash":12)", "", "[1]", R"({"Cash":null})", std::string(100'000, '[')};
+    const std::string damages[] = {R"({"Cash":12)",          "", "[1]", R"({"Cash":null})", R"({"Volume":1e300})",
+                                   std::string(100'000, '[')};
     int count = 0;
     for (const std::string& damage : damages) {
         restart();
