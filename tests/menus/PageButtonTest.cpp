@@ -1,0 +1,71 @@
+#include "core/audio/AudioLists.h"
+#include "core/audio/SoundFxManager.h"
+#include "core/records/DataRef.h"
+#include "engine/audio/AudioSource.h"
+#include "menus/buttons/ButtonCustom.h"
+#include "menus/coins/InfoCoins.h"
+#include "tests/menus/PagesTest.h"
+
+namespace {
+
+class PageButtonTest : public PagesTest {
+protected:
+    /// Opens a page whose one button has these parameters, and selects it.
+    void startWithButton(const std::string& with) {
+        start("use: pages/page, with: {first: ~Button, content: [{use: pages/pressable, with: {" + with + "}}]}");
+        openPage(1);
+        settle();
+        run(1);
+    }
+
+    static bool isSounding(int id) {
+        return std::ranges::any_of(SoundFxManager::instance->listAudioSourceCards, [id](const auto& source) {
+            return source->isPlaying() && source->clip == SfxList::instance->listAudioClip[id];
+        });
+    }
+};
+
+TEST_F(PageButtonTest, OnePressIsOneClickAndAClosedGateOrAnInertButtonTakesNone) {
+    startWithButton("onClick: [~One:PageIn.InitMenu]");
+    press(Key::Return);
+    EXPECT_EQ(logged("Init Menu"), 1);
+
+    press(Key::Tab);  // player two's confirm key
+    beginPageCustomPart();
+    press(Key::Return);
+    endPageCustomPart();
+    part("One/Page/Button").get<Button>()->interactable = false;
+    press(Key::Return);
+    EXPECT_EQ(logged("Init Menu"), 1);
+}
+
+TEST_F(PageButtonTest, AFailedConditionRefusesTheClickAndSoundsSo) {
+    startWithButton(R"(conditions: [ButtonCustom.TestCondition_False, ~One:PageInitAssistant.InitPageEventExample],
+                       onClick: [ButtonCustom.DisplayNewPage(0)], onRefused: [~One:PageIn.InitMenu])");
+    press(Key::Return);
+    EXPECT_TRUE(isSounding(4));
+    EXPECT_EQ(logged("Init Menu"), 1);
+    EXPECT_EQ(logged("Main Page is initialized"), 0);
+    EXPECT_EQ(settle(), "One");
+}
+
+TEST_F(PageButtonTest, AClickThatLeavesThePageStillSoundsAndTheButtonComesBackAtRest) {
+    startWithButton("onClick: [ButtonVariousMethods.SetToVersusAndOpenPage(0)]");
+    EXPECT_GT(part("One/Page/Button").localScale().x, 1);
+    press(Key::Return);
+    EXPECT_TRUE(isSounding(1));
+    EXPECT_EQ(settle(), "Home");
+    EXPECT_EQ(menuSelection().HowManyPlayer, 2);
+    EXPECT_EQ(part("One/Page/Button").localScale().x, 1);
+}
+
+TEST_F(PageButtonTest, ThePriceDecidesWhichCoinPageOpens) {
+    start();
+    for (const auto& [coins, page] : {std::pair{1000, "Buy"}, {999, "Short"}}) {
+        InfoCoins::instance->currentPlayerCoins = coins;
+        part("Home/Page/Go").get<ButtonCustom>()->DisplayMonetization(1000);
+        EXPECT_EQ(settle(), page);
+    }
+}
+
+}  // namespace
