@@ -21,7 +21,7 @@ void UpDown::checkData() const {
     if (!object().get<ScrollView>() || !_RefPos) throw DataError("an UpDown needs a ScrollView beside it, and _RefPos");
 }
 
-void UpDown::onCreate() {
+void UpDown::onFirstRun() {
     updateLayout();
     _ScrollView = object().get<ScrollView>();
     _ScrollViewHeight = _ScrollView->bounds().size().y;

@@ -23,7 +23,7 @@ public:
     void checkData() const override;
 
 private:
-    void onCreate() override;
+    void onFirstRun() override;
     void onUpdate() override;
     Ref<SceneObject> selectedEntry() const;
 };

@@ -122,11 +122,13 @@ TEST_F(PageSwitchTest, NumbersOutsideTheirListsAreErrorsAtLoad) {
         {"use: pages/screen, with: {title: pages.quit, back: 6}", "no page 6"},
         {"use: pages/page, with: {covered: true, transition: 3}", "no transition 3"},
         {"use: pages/page, PageOut: {currentListDisplayed: 1}", "no exit sequence 1"},
-        {"use: pages/page, with: {content: [{use: pages/pressable, with: {onClick: [ButtonCustom.DisplayNewPage(9)]}}]}",
+        {"use: pages/page, with: {content: [{use: pages/pressable, with: {onClick: "
+         "[ButtonCustom.DisplayNewPage(9)]}}]}",
          "no page 9"},
         {"use: pages/page, PageInit: remove", "is no page"}};
     boot();
-    for (const auto& [page, error] : cases) EXPECT_NE(buildError(machineWith(page)).find(error), std::string::npos) << page;
+    for (const auto& [page, error] : cases)
+        EXPECT_NE(buildError(machineWith(page)).find(error), std::string::npos) << page;
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ protected:
       - {use: pages/controls}
       - {use: pages/page, name: $item, each: [Buy, Short]}
       - {use: pages/quit, with: {title: pages.quit, text: pages.quit, onQuit: []}}
-      - {name: One, )" + one + "}\n";
+      - {name: One, )" +
+               one + "}\n";
     }
 
     void start(const std::string& one = "use: pages/page") {

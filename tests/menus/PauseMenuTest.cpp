@@ -60,7 +60,8 @@ TEST_F(PauseMenuTest, TheResultWaitsForAPauseToEnd) {
 }
 
 TEST_F(PauseMenuTest, SoundsThatOutliveAPausedRaceGoOn) {
-    const auto tune = build("- {name: Lasting, AudioSource: {clip: sea, loop: true, playOnEnable: true}}").get<AudioSource>();
+    const auto tune =
+        build("- {name: Lasting, AudioSource: {clip: sea, loop: true, playOnEnable: true}}").get<AudioSource>();
     press(Key::P);
     EXPECT_FALSE(tune->isPlaying());
     at("Race").destroy();

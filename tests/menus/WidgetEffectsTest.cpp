@@ -65,7 +65,7 @@ TEST_F(WidgetEffectsTest, AListScrollsToItsSelectionUntilTheWheelTurns) {
                   UpDown: {_RefPos: Top, ScrollMovement: 0.1}, children: [
                       {name: Top, Widget: {anchor: top}},
                       {name: Content, Widget: {anchor: top, size: [200, 1000]}, Layout: {flow: column, spacing: 0}, children: [
-                          {name: "Entry $(index)", each: 10, Widget: {size: 100},
+                          {name: Entry $(index), each: 10, Widget: {size: 100},
                            children: [{name: Row, children: [{name: Button, Button: {}}]}]}]}]})");
     for (const std::string entry : {"Entry 8", "Entry 1"}) {
         SceneObject& button = at("Canvas/List/Content/" + entry + "/Row/Button");
