@@ -31,4 +31,14 @@ void GameModeGlobal::GenerateNameList() {
     vehicleNames.insert(vehicleNames.end(), pilots.begin(), pilots.end());
 }
 
+TextRef racerName(int rosterIndex) {
+    static constexpr TextRef kUnnamedPilot{0, 149};
+    const std::vector<int>& names = GameModeGlobal::instance->vehicleNames;
+    if (!hasIndex(names, rosterIndex)) return kUnnamedPilot;
+    const bool isPlayer = names[rosterIndex] < 0;
+    const auto& list = isPlayer ? vehicleRecords().playerNamesList : vehicleRecords().aiNamesList;
+    const int row = isPlayer ? -names[rosterIndex] - 1 : names[rosterIndex];
+    return hasIndex(list, row) ? list[row] : kUnnamedPilot;
+}
+
 }  // namespace QX::Generics

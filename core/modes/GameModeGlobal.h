@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "core/text/TextRef.h"
 
 namespace QX::Generics {
 
@@ -23,5 +23,8 @@ public:
 private:
     void onCreate() override;
 };
+
+/// The name of the pilot at that roster index.
+TextRef racerName(int rosterIndex);
 
 }  // namespace QX::Generics

@@ -8,6 +8,7 @@
 #include "race/path/TrackTriggers.h"
 #include "race/pilot/PilotSkill.h"
 #include "race/pilot/VehiclePathFollow.h"
+#include "race/powerups/pickups/GrpPowerUp.h"
 
 namespace QX::Generics {
 
@@ -41,6 +42,11 @@ void VehiclePathFollow::meetAsPilot(SceneObject& trigger) {
     CheckAltPath(trigger, kLetPilotChoose);
     const Ref<TriggerPathOverride> aimOverride = trigger.get<TriggerPathOverride>();
     if (aimOverride && remember(lastTriggerPathOverride, trigger)) overrideAimPoint(*aimOverride);
+    if (trigger.get<PathTriggerAIChoosePU>() && remember(lastTriggerLookATAPowerUp, trigger)) {
+        GrpPowerUp& group = *trigger.parent()->get<GrpPowerUp>();
+        const Ref<SceneObject> pickup = group.SelectAPowerUp(playerNumber());
+        if (pickup) ForcedFollowSpecificTarget(pickup, group.objInsertAfter);
+    }
 }
 
 void VehiclePathFollow::meetAsPlayer(SceneObject& trigger) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Game.h"
+
 // What a component implements to take part in a vehicle's power-up system. See docs/power-ups.md.
 namespace QX::Generics {
 
@@ -79,5 +81,15 @@ struct IPUAllowToChangePU {
     virtual ~IPUAllowToChangePU() = default;
     virtual bool AllowToChangePowerUp(T change) = 0;
 };
+
+/// A component that can stand in all seven lists.
+class PowerUpHandler : public Component,
+                       public IPowerUpSystemInit<PUInfo>,
+                       public IPUSystemUIInit<PUInfo>,
+                       public IPUSystemDisable<PUInfo>,
+                       public IPUSysUpdateplayer<PUInfo>,
+                       public IPUSysOnTriggerEnter<PUInfo>,
+                       public IPUAllowToChangePU<PUAllowChange>,
+                       public IPUSysUpdateAI<PUInfo> {};
 
 }  // namespace QX::Generics

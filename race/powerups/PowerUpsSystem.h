@@ -11,6 +11,8 @@ class VehicleDamage;
 
 /// A weapon has cost a vehicle life. The two vehicles are given by roster index.
 struct WeaponHit {
+    static constexpr int kNobody = -1;
+
     int powerUp;
     int attacker;
     int victim;

@@ -3,6 +3,7 @@
 #include "race/grid/StartLine.h"
 #include "race/hud/HudSlots.h"
 #include "race/pilot/VehiclePathFollow.h"
+#include "race/powerups/hud/WeaponsHud.h"
 #include "vehicles/base/VehiclePrefabInit.h"
 #include "vehicles/booster/VehicleBooster.h"
 
@@ -23,6 +24,10 @@ bool RacerSetup::takeGridSlot() {
 bool RacerSetup::takeHudWidgets() {
     const Ref<Widget> bar = isHuman() ? hudWidget(playerNumber(), HudWidget::BoostBar) : nullptr;
     if (bar) object().get<VehicleBooster>()->showGaugeOn(bar);
+    PowerUpsSystem& powerUps = *object().get<PowerUpsSystem>();
+    for (const Ref<WeaponsHud>& hud : findComponents<WeaponsHud>(Search::All)) {
+        if (!powerUps.isAI() && hud->player == playerNumber()) hud->serve(powerUps);
+    }
     return true;
 }
 

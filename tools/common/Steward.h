@@ -3,7 +3,9 @@
 #include <map>
 
 #include "race/pilot/VehiclePathFollow.h"
+#include "race/powerups/PowerUpsSystem.h"
 #include "tools/common/RaceSetUp.h"
+#include "vehicles/base/VehicleInfo.h"
 #include "vehicles/damage/VehicleDamage.h"
 
 namespace tools {
@@ -21,10 +23,24 @@ public:
     std::vector<Crash> crashes;
     int shotDown = 0;
 
+    struct WeaponTally {
+        int taken = 0;
+        /// To the last round, rather than traded or lost.
+        int usedUp = 0;
+        int hits = 0;
+        int fatalHits = 0;
+    };
+
+    /// By power-up id.
+    std::map<int, WeaponTally> weapons;
+
     Steward() : race_(*LapCounterAndPosition::instance) {
         for (int racer = 0; racer < countOf(race_.posList); ++racer) {
             const Ref<VehicleDamage> damage = race_.listVehicles[racer]->object().get<VehicleDamage>();
             damage->VehicleExplosionAction.subscribe(*this, [this, racer, damage] { noteExplosion(racer, *damage); });
+            PowerUpsSystem& system = *damage->object().get<PowerUpsSystem>();
+            system.NewPowerUpSelected.subscribe(*this, [this, &system](int held) { noteChange(system, held); });
+            system.hitTaken.subscribe(*this, &Steward::noteHit);
         }
     }
 
@@ -59,7 +75,24 @@ private:
         }
     }
 
+    void noteChange(const PowerUpsSystem& system, int held) {
+        const int racer = system.playerNumber();
+        const int before = std::exchange(held_[racer], held);
+        if (held != PowerUpId::kNone) {
+            ++weapons[held].taken;
+        } else if (before != PowerUpId::kNone && !system.vehicleInfo->b_IsRespawn && !race_.posList[racer].IsRaceComplete) {
+            ++weapons[before].usedUp;
+        }
+    }
+
+    void noteHit(WeaponHit hit) {
+        ++weapons[hit.powerUp].hits;
+        if (hit.isFatal) ++weapons[hit.powerUp].fatalHits;
+    }
+
     const LapCounterAndPosition& race_;
+    /// By racer.
+    std::map<int, int> held_;
     /// By racer and lap.
     std::map<std::pair<int, int>, bool> leftMainLoop_;
 };

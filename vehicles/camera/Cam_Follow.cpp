@@ -2,6 +2,7 @@
 
 #include "race/flags/VehicleFlagManager.h"
 #include "race/flags/VehicleFlagOnCam.h"
+#include "race/powerups/weapons/PowerUpsAIDetectVehicle.h"
 #include "vehicles/base/VehicleInfo.h"
 #include "vehicles/camera/CameraFx.h"
 #include "vehicles/damage/VehicleDamage.h"
@@ -10,7 +11,7 @@
 namespace QX::Generics {
 
 REGISTER(Cam_Follow) {
-    FIELDS(playerID, CamState, currentCamSelecected, refCamPosFreeMode, camDampAfterRace, Grp_EnemyDetector, cameraFx);
+    FIELDS(playerID, CamState, currentCamSelecected, refCamPosFreeMode, camDampAfterRace, Grp_EnemyDetector, EnemyDetector_01_Front, EnemyDetector_02_Back, cameraFx);
     METHODS(bInitCamFollow, CameraMode, ChooseNewCamPosFreeMode, InitCamViewAfterRace);
 }
 

@@ -5,6 +5,7 @@
 namespace QX::Generics {
 
 class CameraFx;
+class PowerUpsAIDetectVehicle;
 class VehicleFlagOnCam;
 
 /// The root of a player's camera rig: stands at a chosen point, follows the vehicle, or watches it after the race.
@@ -25,6 +26,8 @@ public:
     Ref<SceneObject> refCamViewAfterTheRacePos;
     float camDampAfterRace = 3;
     Ref<SceneObject> Grp_EnemyDetector;
+    Ref<PowerUpsAIDetectVehicle> EnemyDetector_01_Front;
+    Ref<PowerUpsAIDetectVehicle> EnemyDetector_02_Back;
     Ref<CameraFx> cameraFx;
     Ref<VehicleFlagOnCam> vehicleFlagOnCam;
 

@@ -8,6 +8,8 @@
 #include "race/laps/LapCounterBadge.h"
 #include "race/path/Path.h"
 #include "race/pilot/VehiclePathFollow.h"
+#include "race/powerups/PowerUpsSystemAssistant.h"
+#include "race/powerups/hud/DamageOverlays.h"
 #include "vehicles/base/VehicleInfo.h"
 #include "vehicles/base/VehiclePrefabInit.h"
 
@@ -18,7 +20,7 @@ REGISTER(VehicleDamage) {
            aSourceHit, damageParticle, impactPosList, listLayersUsedBylayerMask);
     FIELDS(CustomInit, VehicleExplosionAction, VehicleRespawnPart1, VehicleRespawnPart2);
     METHODS(bInitVehicleDamage, DestroyPlane, UpdateDamageParticleFx, SetInvisibility, UILifeGaugeUpdate, InitBloodFx,
-            InitUIBulletDelegate);
+            InitUIBulletDelegate, CheckMineCollision);
 }
 
 namespace {
@@ -103,12 +105,42 @@ Routine VehicleDamage::respawn() {
 Routine VehicleDamage::InvincibiltyRoutine(Ref<SceneObject> Grp_EnemyDetector) {
     b_Invincibility = true;
     co_await until([&] { return !Grp_EnemyDetector || Grp_EnemyDetector->isActive(); });
+    if (const auto weapons = object().get<PowerUpsSystemAssistant>()) {
+        const Ref<AudioSource> source = object().get<PowerUpsSystem>()->aSourcePowerUps;
+        startRoutine(weapons->puShield.ShieldForceFieldRoutine(source, *this, invincibilityDuration));
+    }
     co_await unpausedSeconds(invincibilityDuration);
     b_Invincibility = false;
 }
 
 void VehicleDamage::SetInvisibility(bool state) {
     b_Invincibility = state;
+    const auto weapons = object().get<PowerUpsSystemAssistant>();
+    if (!state || !weapons) return;
+    object().get<PowerUpsSystem>()->DisableAllPowerUps();
+    weapons->stopRoutines();
+    show(weapons->puShield.Grp_Shield, true);
+}
+
+void VehicleDamage::InitBloodFx() {
+    for (const Ref<BloodFx>& overlay : findComponents<BloodFx>(Search::All)) {
+        if (isHuman() && overlay->ID == playerNumber()) overlay->InitBloodFx(*this);
+    }
+}
+
+void VehicleDamage::InitUIBulletDelegate() {
+    for (const Ref<BulletFx>& overlay : findComponents<BulletFx>(Search::All)) {
+        if (isHuman() && overlay->ID == playerNumber()) overlay->InitBulletFx(*this);
+    }
+}
+
+void VehicleDamage::onTriggerEnter(Collider& other) {
+    if (canCrash()) CheckMineCollision(other.object());
+}
+
+void VehicleDamage::CheckMineCollision(Ref<SceneObject> inObj) {
+    const Ref<PU_MineCollider> link = inObj ? inObj->get<PU_MineCollider>() : nullptr;
+    if (link && link->pU_MinePrefab) link->pU_MinePrefab->touch(*object().get<PowerUpsSystem>());
 }
 
 Ref<Path> VehicleDamage::ownTrack() const {

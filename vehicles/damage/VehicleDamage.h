@@ -17,6 +17,7 @@ class VehicleDamage : public VehicleComponent {
 public:
     static constexpr int kBulletDamage = 0;
     static constexpr int kMissileDamage = 1;
+    static constexpr int kMineDamage = 2;
 
     int lifePoints = 10;
     int refLifePoints = 0;
@@ -59,18 +60,23 @@ public:
 
     /// Lasts until `invincibilityDuration` after the detector group is active again.
     Routine InvincibiltyRoutine(Ref<SceneObject> Grp_EnemyDetector);
+    /// Invincibility with no end. Turning it on also stops the weapons and shows the shield.
     void SetInvisibility(bool state);
+    /// Sets off the mine that `inObj` belongs to, if any.
+    void CheckMineCollision(Ref<SceneObject> inObj);
 
     /// Also sets `checkPointID` and `respawnRotation`.
     Vec3 GetClosestCheckpoint();
     Quat NewRotationAfterRespawn() const;
     Quat NewRotationAfterRespawnDist(float dist) const;
 
-    // Hooks for a life gauge, which this game does not show.
+    /// The HUD reads the life by itself.
     void UILifeGaugeUpdate(int /*lifePoints*/) {}
-    void InitBloodFx() {}
-    void InitUIBulletDelegate() {}
+    /// These two hand this component to its player's overlays.
+    void InitBloodFx();
+    void InitUIBulletDelegate();
 
+    void onTriggerEnter(Collider& other) override;
     void onCollisionEnter(const Collision& collision) override;
 
 protected:

@@ -2,13 +2,14 @@
 
 #include "race/laps/LapCounterAndPosition.h"
 #include "race/pilot/VehicleAI.h"
+#include "race/powerups/PowerUpsSystem.h"
 #include "vehicles/camera/Cam_Follow.h"
 
 namespace QX::Generics {
 
 REGISTER(VehicleActionsWhenRaceEnded) {
     FIELDS(finishTheRace);
-    METHODS(bInitActionsWhenRaceEnded, EndOfTheRace, PlayMusic, DisablePlayerInputs, EnableCamViewAfterTheRace);
+    METHODS(bInitActionsWhenRaceEnded, EndOfTheRace, DisablePowerUps, PlayMusic, DisablePlayerInputs, EnableCamViewAfterTheRace);
 }
 
 bool VehicleActionsWhenRaceEnded::bInitActionsWhenRaceEnded() {
@@ -24,6 +25,10 @@ void VehicleActionsWhenRaceEnded::VechicleFinishTheRace(int vehicleID) {
 
 void VehicleActionsWhenRaceEnded::EndOfTheRace() {
     vehicleAI->setEnabled(true);
+}
+
+void VehicleActionsWhenRaceEnded::DisablePowerUps() {
+    object().get<PowerUpsSystem>()->NewPowerUp(PowerUpId::kNone);
 }
 
 void VehicleActionsWhenRaceEnded::PlayMusic(int ID) {

@@ -64,7 +64,7 @@ Routine BloodFx::blend(float duration, const Curve* growth, float scale, float o
     const float firstOpacity = canvasGrp->alpha;
     const float firstScale = bloodRectList.empty() ? 0 : bloodRectList.front()->localScale().x;
     for (UnpausedTimer timer(duration); timer.tick();) {
-        scaleImages(lerp(firstScale, scale, (*growth)(timer.progress())));
+        scaleImages(lerp(firstScale, scale, growth->evaluate(timer.progress())));
         canvasGrp->alpha = lerp(firstOpacity, opacity, timer.progress());
         co_await nextFrame();
     }

@@ -57,7 +57,11 @@ void PU_MachineGun::MachineGunTarget(const std::vector<Ref<SceneObject>>& listOb
 Routine PU_MachineGun::MachineGunRoutine(bool b_AI) {
     if (!b_Is_MachineGun_Available) co_return;
     b_StopTheRoutine = false;
-    co_await (b_AI ? burst() : stream());
+    if (b_AI) {
+        co_await burst();
+    } else {
+        co_await stream();
+    }
     if (howManyBullet == 0) ResetMachineGun(b_AI);
 }
 

@@ -90,7 +90,7 @@ void PU_MinePrefab::onFirstRun() {
 
 Routine PU_MinePrefab::live() {
     for (UnpausedTimer timer(lifeTime); timer.tick();) {
-        if (Grp_Circle) Grp_Circle->setLocalScale(Vec3(clamp01(animCircleGrow(std::min(timer.elapsed(), kGrowSeconds)))));
+        if (Grp_Circle) Grp_Circle->setLocalScale(Vec3(clamp01(animCircleGrow.evaluate(std::min(timer.elapsed(), kGrowSeconds)))));
         co_await nextFrame();
     }
     for (int blink = 0; blink < kBlinks; ++blink) {

@@ -1,5 +1,7 @@
 #include "race/powerups/weapons/PU_Missile.h"
 
+#include <span>
+
 #include "core/race/CamRef.h"
 #include "core/race/PowerUpsSceneRef.h"
 #include "engine/render/Camera.h"
@@ -77,22 +79,22 @@ Routine PU_Missile::InstantiateMissilePrefabRoutine(Ref<AudioSource> aSource, in
     return salvo(aSource, returnVisibleEnemies(whichCamToCheck), whichCamToCheck);
 }
 
-bool PU_Missile::hasTarget() const {
-    return DetectVehicleFront && DetectVehicleFront->currentPlaneDetected;
+Ref<PowerUpsSystem> PU_Missile::target() const {
+    return DetectVehicleFront ? DetectVehicleFront->target() : nullptr;
 }
 
 Routine PU_Missile::MissileAIRoutine(Ref<AudioSource> aSource, int whichCamToCheck) {
-    const auto isArmed = [this] { return hasTarget() && powerUpsSystem->holds(PowerUpId::kMissile); };
+    const auto isArmed = [this] { return target() && powerUpsSystem->holds(PowerUpId::kMissile); };
     b_Is_Missile_Available = false;
     bool isOn = true;
     for (int lock = 0; isOn && lock < kLockOns && isArmed(); ++lock) {
-        const Ref<PowerUpsSystem> target = DetectVehicleFront->target();
-        if (mayBeAttacked(target)) co_await lockOn(target, kMissileWarning);
-        isOn = mayBeAttacked(target);
+        const Ref<PowerUpsSystem> locked = target();
+        if (mayBeAttacked(locked)) co_await lockOn(locked, kMissileWarning);
+        isOn = mayBeAttacked(locked);
     }
     if (isOn && isArmed()) {
-        const Targets target{DetectVehicleFront->currentPlaneDetected};
-        co_await salvo(aSource, target, whichCamToCheck);
+        const Targets targets{DetectVehicleFront->currentPlaneDetected};
+        co_await salvo(aSource, targets, whichCamToCheck);
     } else {
         b_Is_Missile_Available = true;
     }

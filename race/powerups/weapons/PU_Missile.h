@@ -40,7 +40,7 @@ public:
     Routine MissileAIRoutine(Ref<AudioSource> aSource, int whichCamToCheck);
     void instantiateMissile(Ref<AudioSource> aSource, Ref<SceneObject> visibleEnemy);
     void DisableMissilePowerUp(int whichCamToCheck);
-    bool hasTarget() const;
+    Ref<PowerUpsSystem> target() const;
 
     void AddToMissileToTheList(Ref<SceneObject> missile);
 

@@ -4,6 +4,7 @@
 
 #include "tools/common/Steward.h"
 #include "tools/drive/Option.h"
+#include "tools/drive/race/CombatObjectives.h"
 
 namespace drive {
 namespace {
@@ -22,6 +23,10 @@ void report(const Steward& steward, double cpuSeconds) {
     for (const auto& standing : standings) {
         fmt::print("racer={} aircraft={} time={:.1f}\n", standing.ID,
                    GameModeGlobal::instance->vehicleIDList[standing.ID], standing.globalTime);
+    }
+    for (const auto& [powerUp, tally] : steward.weapons) {
+        fmt::print("power_up={} taken={} used={} hits={} shot_down={}\n", powerUpWord(powerUp), tally.taken, tally.usedUp,
+                   tally.hits, tally.fatalHits);
     }
     fmt::print("laps_by_main_loop={} laps_by_route={} shot_down={}\n", steward.lapsByMainLoop(), steward.lapsByRoute(),
                steward.shotDown);
