@@ -59,4 +59,9 @@ private:
     const Mesh* openBatch_ = nullptr;
 };
 
+/// The part of its size left to something at `point`: all of it from `within` metres away, and none at half of that.
+inline float shrinkNear(const View& view, Vec3 point, float within) {
+    return within > 0 ? inverseLerp(within / 2, within, glm::distance(view.position, point)) : 1;
+}
+
 }  // namespace engine

@@ -66,8 +66,9 @@ bool AIWithMissile(const Contact& contact) {
 }
 
 /// By rule number.
-constexpr std::array kRules{ChangeNotAllowed,   NoPowerUp,    PlayerReloadMachineGun, PlayerRepair, AIWithRepair,
-                            AIReloadMachineGun, AIWithShield, AIWithMine,             AIWithMissile};
+constexpr std::array kRules{ChangeNotAllowed, NoPowerUp,    PlayerReloadMachineGun,
+                            PlayerRepair,     AIWithRepair, AIReloadMachineGun,
+                            AIWithShield,     AIWithMine,   AIWithMissile};
 
 }  // namespace
 

@@ -29,7 +29,8 @@ REGISTER(PowerUpsSystemAssistant) {
 
 void PowerUpsSystemAssistant::InitPowerUp(PUInfo info) {
     PowerUpsSystem& system = info.powerUpsSystem;
-    if (info.ID == PowerUpId::kMachineGun) puMachineGun.InitMachineGunPowerUp(system.isAI(), system.aSourcePowerUps, system);
+    if (info.ID == PowerUpId::kMachineGun)
+        puMachineGun.InitMachineGunPowerUp(system.isAI(), system.aSourcePowerUps, system);
     if (info.ID == PowerUpId::kMine) puMine.InitMinePowerUp(system.isAI(), system);
     if (info.ID == PowerUpId::kMissile) pu_Missile.InitMissilePowerUp(system.isAI(), system);
 }
@@ -54,7 +55,8 @@ void PowerUpsSystemAssistant::repair(PowerUpsSystem& system) const {
 }
 
 void PowerUpsSystemAssistant::raiseShield(PowerUpsSystem& system) {
-    startRoutine(puShield.ShieldForceFieldRoutine(system.aSourcePowerUps, system.vehicleDamage, puShield.shieldDuration));
+    startRoutine(
+        puShield.ShieldForceFieldRoutine(system.aSourcePowerUps, system.vehicleDamage, puShield.shieldDuration));
 }
 
 void PowerUpsSystemAssistant::PlayerUpdatePowerUp(PUInfo info) {

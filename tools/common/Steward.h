@@ -80,7 +80,8 @@ private:
         const int before = std::exchange(held_[racer], held);
         if (held != PowerUpId::kNone) {
             ++weapons[held].taken;
-        } else if (before != PowerUpId::kNone && !system.vehicleInfo->b_IsRespawn && !race_.posList[racer].IsRaceComplete) {
+        } else if (before != PowerUpId::kNone && !system.vehicleInfo->b_IsRespawn &&
+                   !race_.posList[racer].IsRaceComplete) {
             ++weapons[before].usedUp;
         }
     }

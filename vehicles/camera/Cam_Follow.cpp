@@ -11,7 +11,8 @@
 namespace QX::Generics {
 
 REGISTER(Cam_Follow) {
-    FIELDS(playerID, CamState, currentCamSelecected, refCamPosFreeMode, camDampAfterRace, Grp_EnemyDetector, EnemyDetector_01_Front, EnemyDetector_02_Back, cameraFx);
+    FIELDS(playerID, CamState, currentCamSelecected, refCamPosFreeMode, camDampAfterRace, Grp_EnemyDetector,
+           EnemyDetector_01_Front, EnemyDetector_02_Back, cameraFx);
     METHODS(bInitCamFollow, CameraMode, ChooseNewCamPosFreeMode, InitCamViewAfterRace);
 }
 

@@ -9,7 +9,8 @@ namespace QX::Generics {
 
 REGISTER(VehicleActionsWhenRaceEnded) {
     FIELDS(finishTheRace);
-    METHODS(bInitActionsWhenRaceEnded, EndOfTheRace, DisablePowerUps, PlayMusic, DisablePlayerInputs, EnableCamViewAfterTheRace);
+    METHODS(bInitActionsWhenRaceEnded, EndOfTheRace, DisablePowerUps, PlayMusic, DisablePlayerInputs,
+            EnableCamViewAfterTheRace);
 }
 
 bool VehicleActionsWhenRaceEnded::bInitActionsWhenRaceEnded() {

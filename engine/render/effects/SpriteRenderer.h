@@ -14,6 +14,8 @@ public:
     bool billboard = false;
     /// 0..1: how far it adds light rather than covering.
     float glow = 0;
+    /// For what a camera may fly through: see `shrinkNear`.
+    float shrinksWithin = 0;
 
     void setColor(Color value) { color = value; }
     void draw(DrawList& list) override;

@@ -34,10 +34,12 @@ const Mesh& ModelRenderer::farMesh() {
 }
 
 void ModelRenderer::draw(DrawList& list) {
-    if (!model) return;
+    const float shrink = shrinkNear(list.view(), object().position(), shrinksWithin);
+    if (!model || shrink == 0) return;
     const float size = glm::length(mesh().bounds().size() * object().scale());
     const bool isFar = list.view().pixelsAt(object().position(), size) * quality().settings().detail < kFarPixels;
-    list.add(isFar ? farMesh() : mesh(), object().worldMatrix(), material ? *material : Material{});
+    const Mat4 pose = glm::scale(object().worldMatrix(), Vec3(shrink));
+    list.add(isFar ? farMesh() : mesh(), pose, material ? *material : Material{});
 }
 
 void ModelRenderer::checkData() const {
@@ -45,7 +47,7 @@ void ModelRenderer::checkData() const {
 }
 
 REGISTER(ModelRenderer) {
-    FIELDS(model, paints, material);
+    FIELDS(model, paints, material, shrinksWithin);
     METHODS(setModel, setMaterial);
 }
 

@@ -17,6 +17,8 @@ public:
     /// New colours for some of the model's paint slots.
     Paints paints;
     Asset<Material> material;
+    /// For what a camera may fly through: see `shrinkNear`.
+    float shrinksWithin = 0;
 
     /// Code changes the first two fields through these.
     void setModel(Asset<Model> value);

@@ -1,6 +1,5 @@
 #include "race/powerups/hud/HitReport.h"
 
-#include "core/idioms/Replay.h"
 #include "core/modes/GameModeGlobal.h"
 #include "core/race/PowerUpsSceneRef.h"
 #include "core/records/ContentLists.h"
@@ -33,7 +32,7 @@ std::vector<TextEntry> HitReport::wordsFor(const WeaponHit& hit) const {
 }
 
 Routine HitReport::showLine() {
-    replay(line);
+    line->setActive(true);
     co_await unpausedSeconds(seconds);
     line->setActive(false);
 }

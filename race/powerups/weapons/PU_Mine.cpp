@@ -57,7 +57,9 @@ void PU_Mine::CheckAIEnabledMine(Ref<AudioSource> aSource, bool b_IsPowerUpDetec
 
 Routine PU_Mine::AIWait(Ref<AudioSource> aSource, Ref<Component> host) {
     // The mine goes with an explosion or another pickup.
-    const auto isHeld = [this] { return b_IsMineActivated && currentMineNumber > 0 && system_->holds(PowerUpId::kMine); };
+    const auto isHeld = [this] {
+        return b_IsMineActivated && currentMineNumber > 0 && system_->holds(PowerUpId::kMine);
+    };
     b_IsMineAvailable = false;
     const RoutineHandle feedback = host->startRoutine(PlayerFeedbackRoutine(kPilotWaitSeconds));
     for (UnpausedTimer timer(kPilotWaitSeconds); isHeld() && timer.tick();) co_await nextFrame();
@@ -90,7 +92,8 @@ void PU_MinePrefab::onFirstRun() {
 
 Routine PU_MinePrefab::live() {
     for (UnpausedTimer timer(lifeTime); timer.tick();) {
-        if (Grp_Circle) Grp_Circle->setLocalScale(Vec3(clamp01(animCircleGrow.evaluate(std::min(timer.elapsed(), kGrowSeconds)))));
+        if (Grp_Circle)
+            Grp_Circle->setLocalScale(Vec3(clamp01(animCircleGrow.evaluate(std::min(timer.elapsed(), kGrowSeconds)))));
         co_await nextFrame();
     }
     for (int blink = 0; blink < kBlinks; ++blink) {

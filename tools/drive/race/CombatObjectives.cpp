@@ -22,7 +22,8 @@ constexpr float kSwerveAngle = 35;
 bool isWorthUsing(const PowerUpsSystem& system) {
     PowerUpsSystemAssistant& weapons = *system.object().get<PowerUpsSystemAssistant>();
     if (system.holds(PowerUpId::kMachineGun)) return isExposed(weapons.puMachineGun.target());
-    if (system.holds(PowerUpId::kMissile)) return !weapons.pu_Missile.returnVisibleEnemies(system.playerNumber()).empty();
+    if (system.holds(PowerUpId::kMissile))
+        return !weapons.pu_Missile.returnVisibleEnemies(system.playerNumber()).empty();
     return true;
 }
 
