@@ -17,7 +17,7 @@ public:
     Ref<VirtualCamera> gameplayFollowCamera;
     /// Where the camera is from the missile: in flight, and once that has hit.
     Vec3 rideOffset{2, 2.5F, -13};
-    Vec3 impactOffset{45, 35, -130};
+    Vec3 impactOffset{60, 45, -170};
 
     void EnableBulletShotCamera();
     void UpdateTarget();
