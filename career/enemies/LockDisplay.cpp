@@ -1,13 +1,15 @@
 #include "career/enemies/LockDisplay.h"
 
 #include "career/enemies/FighterWeapons.h"
+#include "core/idioms/Replay.h"
 #include "engine/render/Camera.h"
 #include "kits/weapons/Damageable.h"
 #include "kits/weapons/HomingMissile.h"
 #include "kits/weapons/MissileLauncher.h"
 
 REGISTER(LockDisplay) {
-    FIELDS(camera, sight, locking, locked, warning, widest);
+    FIELDS(camera, sight, locking, locked, warning, praise, widest);
+    METHODS(praiseKill);
 }
 
 namespace {
@@ -17,6 +19,10 @@ bool isThreatened(const Damageable& hull) {
 }
 
 }  // namespace
+
+void LockDisplay::praiseKill() {
+    replay(praise);
+}
 
 void LockDisplay::onLateUpdate() {
     const Ref<FighterWeapons> weapons = FighterWeapons::instance;

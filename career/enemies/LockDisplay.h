@@ -18,8 +18,11 @@ public:
     Ref<SceneObject> locking;
     Ref<SceneObject> locked;
     Ref<SceneObject> warning;
+    Ref<SceneObject> praise;
     /// The scale of `locking` as a lock begins.
     float widest = 2.2F;
+
+    void praiseKill();
 
 protected:
     void onLateUpdate() override;

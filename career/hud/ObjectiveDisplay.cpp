@@ -1,9 +1,11 @@
 #include "career/hud/ObjectiveDisplay.h"
 
 #include "career/cameras/AirplaneCameraHandler.h"
+#include "career/cameras/BulletCameraHandler.h"
 #include "career/rules/MissionCourse.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Text.h"
+#include "kits/cameras/VirtualCamera.h"
 
 REGISTER(ObjectiveDisplay) {
     FIELDS(camera, counter, icons, marker, pin, arrow, distance, reach);
@@ -21,7 +23,7 @@ void ObjectiveDisplay::onLateUpdate() {
     const Ref<MissionCourse> course = MissionCourse::instance;
     const bool isFlying = course && aircraft && aircraft->isActiveInHierarchy();
     const Ref<Objective> next = isFlying ? course->next(aircraft->position()) : nullptr;
-    marker->setActive(next != nullptr);
+    marker->setActive(next && !BulletCameraHandler::Instance->bulletFollowCamera->isLive());
     if (!next) return;
     showFigures(*next, aircraft->position());
     pointAt(*next);

@@ -23,10 +23,9 @@ public:
     /// Runs and draws `count` frames, each to its end, after a few that let shaders and meshes be made.
     FrameCosts measure(int count);
     BenchWorld& bench() { return bench_; }
-
-private:
     void drawFrame();
 
+private:
     Window window_{{.offscreen = true}};
     BenchWorld bench_;
     Renderer renderer_;
