@@ -15,7 +15,8 @@ namespace {
 class EnemiesTest : public MissionTest {
 protected:
     void fight(int total, const std::string& goals, int planeType = PlaneType::kFighter) {
-        prepare(fmt::format("objects: [{{use: missions/enemies/count, with: {{total: {}}}}}], goals: [{}]", total, goals));
+        prepare(
+            fmt::format("objects: [{{use: missions/enemies/count, with: {{total: {}}}}}], goals: [{}]", total, goals));
         playerPrefs().CurrentVehicleIndex = planeType;
         playerPrefs().CurrentVehicleType = planeType;
         enter();
@@ -44,8 +45,9 @@ TEST_F(EnemiesTest, KillsThatJumpPastTheTotalWinOnce) {
 }
 
 TEST_F(EnemiesTest, OnlyTheShotAtTheLastEnemyIsFollowedAndTheAircraftWaitsForIt) {
-    fight(2, "{use: missions/enemies/radar, position: [0, 350, 700]}, "
-             "{use: missions/enemies/radar, name: Last, position: [0, 350, 1500]}");
+    fight(2,
+          "{use: missions/enemies/radar, position: [0, 350, 700]}, "
+          "{use: missions/enemies/radar, name: Last, position: [0, 350, 1500]}");
     fireOnceLocked();
     EXPECT_FALSE(isMissileCameraOn());
     EXPECT_FALSE(mission().fireButton->interactable);

@@ -16,9 +16,9 @@ protected:
     }
 
     static void press(Key key) {
-        input().setVirtualKey(key, true);
+        input().post(KeyEvent{key, true});
         frames();
-        input().setVirtualKey(key, false);
+        input().post(KeyEvent{key, false});
         frames(2);
     }
 
