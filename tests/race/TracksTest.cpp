@@ -1,3 +1,5 @@
+#include "engine/physics/Casts.h"
+#include "race/views/TVSystem.h"
 #include "tests/race/RaceFixture.h"
 #include "tools/common/Steward.h"
 
@@ -55,6 +57,27 @@ TEST_P(TracksTest, PilotsWhoAreShotDownAllRoundTheLapComeBackCleanlyAndLoseNoLap
     EXPECT_LE(countOf(steward.crashes), kMostCrashes);
     const auto [first, last] = std::ranges::minmax(race().posList, {}, &LapCounterAndPosition::PosInfo::globalTime);
     EXPECT_LT(last.globalTime - first.globalTime, 45) << "someone gained or lost a lap";
+}
+
+TEST_P(TracksTest, TheTvCamerasKeepTheirRacerInSight) {
+    constexpr float kFurthest = 900;
+    const LayerMask scenery = LayerMask::of(layerNamed("Scenery"));
+    // Between them, these seeds send the racer both ways.
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        open({.difficulty = 0}, GetParam(), seed);
+        ASSERT_TRUE(runUntil(tools::isRaceUnderWay));
+        int looks = 0;
+        std::string lostAt;
+        int lost = 0;
+        for (; !race().posList[0].IsRaceComplete; ++looks, frames(10)) {
+            const Vec3 camera = TVSystem::instance->objPivot->position();
+            const Vec3 subject = racer(0).position();
+            if (glm::distance(camera, subject) < kFurthest && !castLine(camera, subject, scenery)) continue;
+            ++lost;
+            lostAt += fmt::format(" {}", TVSystem::instance->currentActivatedCam);
+        }
+        EXPECT_LT(lost, looks / 1000) << "by the cameras" << lostAt;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TracksTest, testing::Values("CoralCoast", "RedCanyon", "FrostPeaks", "NeonCity"),

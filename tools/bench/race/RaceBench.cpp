@@ -1,3 +1,4 @@
+#include "core/race/StepsAssistantModes.h"
 #include "engine/platform/Launch.h"
 #include "engine/render/Quality.h"
 #include "tools/bench/picture/DrawnWorld.h"
@@ -6,12 +7,15 @@
 namespace bench {
 namespace {
 
-constexpr int kRaceFrames = 90 * 60;
-constexpr int kDrawnFrames = 10 * 60;
+using namespace QX::Generics;
 
-void startRace(BenchWorld& game) {
-    openFirstScene("CoralCoast");
-    tools::RaceSetUp().choose();
+const char* kHeaviestTrack = getenv("TRK");
+constexpr int kRaceFrames = 90 * 60;
+constexpr int kDrawnFrames = 30 * 60;
+
+void startRace(BenchWorld& game, const tools::RaceSetUp& setUp = {}) {
+    openFirstScene(kHeaviestTrack);
+    setUp.choose();
     while (!tools::isRaceUnderWay()) game.frames(1);
 }
 
@@ -23,10 +27,11 @@ double simulationSpeed() {
     return tools::raceSeconds() / spent;
 }
 
-/// The first seconds of the same race, while the whole field is in view.
+/// Half a lap as a player sees it from the back of the field, with the HUD; a computer pilot does the flying.
 FrameCosts measureDrawn(int level, std::string_view name) {
     DrawnWorld drawn;
-    startRace(drawn.bench());
+    startRace(drawn.bench(), {.mode = GameMode::kArcade, .players = 1});
+    findComponent<StepsAssistantModes>()->BAllVehicleWithAI();
     quality().setLevel(level);
     const FrameCosts costs = drawn.measure(kDrawnFrames);
     report(fmt::format("fps_{}", name), costs.framesPerSecond);
