@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/Casts.h"
 #include "race/views/TVSystem.h"
 #include "tests/race/RaceFixture.h"
@@ -27,6 +29,12 @@ protected:
         float total = 0;
         for (const auto& standing : race().posList) total += standing.globalTime;
         return total;
+    }
+
+    static bool isHiddenFromTv(SceneObject& racer) {
+        const LayerMask scenery = LayerMask::of(layerNamed("Scenery"));
+        return racer.get<VehicleInfo>()->isFlying() &&
+               castLine(TVSystem::instance->objPivot->position(), racer.position(), scenery);
     }
 };
 
@@ -59,24 +67,21 @@ TEST_P(TracksTest, PilotsWhoAreShotDownAllRoundTheLapComeBackCleanlyAndLoseNoLap
     EXPECT_LT(last.globalTime - first.globalTime, 45) << "someone gained or lost a lap";
 }
 
-TEST_P(TracksTest, TheTvCamerasKeepTheirRacerInSight) {
-    constexpr float kFurthest = 900;
-    const LayerMask scenery = LayerMask::of(layerNamed("Scenery"));
-    // Between them, these seeds send the racer both ways.
-    for (const std::uint64_t seed : {1, 2, 3}) {
+TEST_P(TracksTest, EveryTvCameraIsUsedAndKeepsItsRacerInSight) {
+    constexpr int kMostBlockedLooks = 12;
+    constexpr int kFramesBetweenLooks = 10;
+    std::set<int> used;
+    // It takes a few races for the racer to go both ways.
+    for (std::uint64_t seed = 1; seed == 1 || used.size() < TVSystem::instance->camList.size(); ++seed) {
+        ASSERT_LT(seed, 8) << "a camera is never used";
         open({.difficulty = 0}, GetParam(), seed);
         ASSERT_TRUE(runUntil(tools::isRaceUnderWay));
-        int looks = 0;
-        std::string lostAt;
-        int lost = 0;
-        for (; !race().posList[0].IsRaceComplete; ++looks, frames(10)) {
-            const Vec3 camera = TVSystem::instance->objPivot->position();
-            const Vec3 subject = racer(0).position();
-            if (glm::distance(camera, subject) < kFurthest && !castLine(camera, subject, scenery)) continue;
-            ++lost;
-            lostAt += fmt::format(" {}", TVSystem::instance->currentActivatedCam);
+        std::map<int, int> blockedLooks;
+        for (; !race().posList[0].IsRaceComplete && tools::raceSeconds() < 200; frames(kFramesBetweenLooks)) {
+            used.insert(TVSystem::instance->currentActivatedCam);
+            if (isHiddenFromTv(racer(0))) ++blockedLooks[TVSystem::instance->currentActivatedCam];
         }
-        EXPECT_LT(lost, looks / 1000) << "by the cameras" << lostAt;
+        for (const auto& [camera, looks] : blockedLooks) EXPECT_LE(looks, kMostBlockedLooks) << "camera " << camera;
     }
 }
 

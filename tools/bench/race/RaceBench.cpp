@@ -9,9 +9,9 @@ namespace {
 
 using namespace QX::Generics;
 
-const char* kHeaviestTrack = getenv("TRK");
+constexpr const char* kHeaviestTrack = "NeonCity";
 constexpr int kRaceFrames = 90 * 60;
-constexpr int kDrawnFrames = 30 * 60;
+constexpr int kDrawnFrames = 20 * 60;
 
 void startRace(BenchWorld& game, const tools::RaceSetUp& setUp = {}) {
     openFirstScene(kHeaviestTrack);
@@ -27,7 +27,8 @@ double simulationSpeed() {
     return tools::raceSeconds() / spent;
 }
 
-/// Half a lap as a player sees it from the back of the field, with the HUD; a computer pilot does the flying.
+/// The run into the city as a player sees it from the back of the field, with the HUD; a computer pilot does the
+/// flying.
 FrameCosts measureDrawn(int level, std::string_view name) {
     DrawnWorld drawn;
     startRace(drawn.bench(), {.mode = GameMode::kArcade, .players = 1});
