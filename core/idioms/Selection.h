@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Lists.h"
@@ -20,3 +21,15 @@ private:
     const std::vector<int>* customList_;
     int rowCount_;
 };
+
+/// The next position on a wheel of `count` that `qualifies`, going in `direction`; 0 tries `position` itself first.
+/// Nothing when a whole round finds none.
+template <class Test>
+std::optional<int> browseFrom(int position, int direction, int count, Test qualifies) {
+    const int step = direction == 0 ? 1 : direction;
+    for (int tried = 0; tried < count; ++tried) {
+        const int candidate = engine::wrapIndex(position + direction + tried * step, count);
+        if (qualifies(candidate)) return candidate;
+    }
+    return std::nullopt;
+}

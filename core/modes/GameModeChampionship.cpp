@@ -36,4 +36,16 @@ const ChampionshipModeData::TrackParams& GameModeChampionship::currentRace() con
     return selected().listTrackParams.at(currentTrackInTheList);
 }
 
+int GameModeChampionship::playersRank() const {
+    const int players = std::min(menuSelection().HowManyPlayer, countOf(listScore));
+    int best = 0;
+    for (int player = 0; player < players; ++player) best = std::max(best, listScore[player]);
+    return static_cast<int>(std::ranges::count_if(listScore, [best](int total) { return total > best; }));
+}
+
+void GameModeChampionship::keepBestRank() {
+    int& best = listChampionshipPosition.at(selectedIndex());
+    if (best == kNeverFinished || playersRank() < best) best = playersRank();
+}
+
 }  // namespace QX::Generics

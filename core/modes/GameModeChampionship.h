@@ -23,6 +23,10 @@ public:
     int selectedIndex() const;
     const ChampionshipModeData::_Championship& selected() const;
     const ChampionshipModeData::TrackParams& currentRace() const;
+    /// The standing of the better player, from 0. A tie goes to the player.
+    int playersRank() const;
+    /// At the end of a championship: stores that rank, if it is the best so far.
+    void keepBestRank();
 
 private:
     void onCreate() override;

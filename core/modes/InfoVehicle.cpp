@@ -27,4 +27,8 @@ bool InfoVehicle::Init(const std::string& sData) {
     return section.wasSound();
 }
 
+int InfoVehicle::vehicleInGarage() const {
+    return vehicleRecords().order().rowAt(currentVehicleDisplayedInTheGarage);
+}
+
 }  // namespace QX::Generics

@@ -15,9 +15,15 @@ public:
     std::vector<int> listSelectedVehicles;
 
     bool Init(const std::string& sData);
+    /// The vehicle id at the garage's display position.
+    int vehicleInGarage() const;
 
 private:
     void onCreate() override;
 };
+
+inline VehicleGlobalData::CarParameters& vehicleRow(int vehicleID) {
+    return InfoVehicle::instance->vehicleParametersInGameList.at(vehicleID);
+}
 
 }  // namespace QX::Generics

@@ -20,6 +20,8 @@ public:
     bool B_LoadPlayerProgression();
     /// Saves behind the saving indicator, with the interaction gate closed.
     void SavePlayerProgression();
+    /// Builds the record and writes it, with no indicator.
+    Routine store() const;
 
     std::string progressionSaveName() const;
     std::string leaderboardSaveName() const;

@@ -55,6 +55,8 @@ void SelectVehicleList::SelectVehicleChampionship() {
 
 void SelectVehicleList::ClearChampionshipPoints() {
     GameModeChampionship::instance->listScore.clear();
+    // A championship that was given up leaves its place behind.
+    GameModeChampionship::instance->currentTrackInTheList = 0;
 }
 
 std::vector<int> SelectVehicleList::listVehicleAI(int howManyVehicle) {

@@ -1,9 +1,12 @@
 #include "vehicles/base/VehiclePrefabInitAssistant.h"
 
+#include "core/idioms/LayerSlots.h"
+#include "menus/garage/GarageTagPivot.h"
+
 namespace QX::Generics {
 
 REGISTER(VehiclePrefabInitAssistant) {
-    METHODS(EnableObject, DisableObject);
+    METHODS(EnableObject, DisableObject, UpdateModelLayer);
 }
 
 bool VehiclePrefabInitAssistant::EnableObject(Ref<SceneObject> obj) {
@@ -13,6 +16,14 @@ bool VehiclePrefabInitAssistant::EnableObject(Ref<SceneObject> obj) {
 
 bool VehiclePrefabInitAssistant::DisableObject(Ref<SceneObject> obj) {
     show(obj, false);
+    return true;
+}
+
+bool VehiclePrefabInitAssistant::UpdateModelLayer(Ref<SceneObject> obj) {
+    const Ref<GarageTagPivot> workshop = object().getInParents<GarageTagPivot>();
+    const int player = workshop ? workshop->ID - GarageTagPivot::kWorkshopOffset : 0;
+    if (player == 1) setLayerOfTree(*obj, kFirstShowroomSlot);
+    if (player == 2) setLayerOfTree(*obj, kSecondShowroomSlot);
     return true;
 }
 

@@ -9,6 +9,8 @@ class VehiclePrefabInitAssistant : public Component {
 public:
     bool EnableObject(Ref<SceneObject> obj);
     bool DisableObject(Ref<SceneObject> obj);
+    /// For the display list: puts `obj` on the layer of the player's showroom in which the vehicle is made.
+    bool UpdateModelLayer(Ref<SceneObject> obj);
 };
 
 }  // namespace QX::Generics

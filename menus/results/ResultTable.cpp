@@ -1,0 +1,107 @@
+#include "menus/results/ResultTable.h"
+
+#include "core/idioms/Formats.h"
+#include "core/modes/GameModeGlobal.h"
+#include "core/records/DataRef.h"
+#include "core/text/CurrentText.h"
+#include "engine/ui/graphics/Image.h"
+#include "race/laps/LapCounterAndPosition.h"
+
+namespace QX::Generics {
+
+namespace {
+
+constexpr float kSecondsPerFinisher = 0.25F;
+constexpr TextRef kUnnamedPilot{0, 149};
+
+}  // namespace
+
+REGISTER(ResultTable) {
+    FIELDS(grpContent, grpScorePrefab, oddColor, evenColor, oddSprite, evenSprite, trackName);
+}
+
+TableRow::TableRow(const Asset<Template>& rowTemplate, Ref<SceneObject> table, int rank)
+    : object_(instantiate(rowTemplate, {.parent = table})) {
+    cell(kRank).showString(std::to_string(rank));
+}
+
+CurrentText& TableRow::cell(int child) const {
+    return *object_.child(child).get<CurrentText>();
+}
+
+void TableRow::setColor(Color color) const {
+    object_.child(0).get<Image>()->color = color;
+}
+
+void TableRow::setPicture(const Asset<Picture>& picture) const {
+    if (picture) object_.child(0).get<Image>()->setPicture(picture);
+}
+
+void TableRow::markAsPlayers() const {
+    show(object_.find("Mine"), true);
+}
+
+void ResultTable::listFinishersIn(int gameMode) {
+    if (menuSelection().currentGameMode != gameMode) return;
+    LapCounterAndPosition::instance->AVechicleFinishTheRace.subscribe(*this, &ResultTable::UpdateVehicleList);
+}
+
+void ResultTable::UpdateVehicleList(int playerID) {
+    if (isClosed_) return;
+    vehicleList.push_back(playerID);
+    if (!bIsScoreProcess) listing_ = startRoutine(listFinishers());
+}
+
+void ResultTable::stopListing() {
+    isClosed_ = true;
+    listing_.stop();
+    bIsScoreProcess = false;
+}
+
+Routine ResultTable::listFinishers() {
+    bIsScoreProcess = true;
+    while (vehicleUICounter < countOf(vehicleList)) {
+        const int place = vehicleUICounter;
+        const int racer = vehicleList[place];
+        const TableRow row = addRow(racer);
+        row.object().name += fmt::format("_{}->{}", place, racer);
+        row.cell(TableRow::kTime).showString(FormatTimer(raceTimeOf(racer)));
+        completeFinisherRow(row, place);
+        co_await seconds(kSecondsPerFinisher);
+        co_await nextFrame();
+    }
+    bIsScoreProcess = false;
+}
+
+TableRow ResultTable::addRow(int rosterIndex) {
+    const TableRow row(grpScorePrefab, grpContent, ++vehicleUICounter);
+    const bool isOdd = vehicleUICounter % 2 == 1;
+    row.setColor(isOdd ? oddColor : evenColor);
+    row.setPicture(isOdd ? oddSprite : evenSprite);
+    row.cell(TableRow::kName).showText(racerName(rosterIndex));
+    if (rosterIndex < menuSelection().HowManyPlayer) row.markAsPlayers();
+    return row;
+}
+
+void ResultTable::showTitle(TextRef title) {
+    if (trackName) trackName->showText(title);
+}
+
+std::string ResultTable::FormatTimer(int newTime) {
+    return timeText(newTime);
+}
+
+TextRef racerName(int rosterIndex) {
+    const std::vector<int>& names = GameModeGlobal::instance->vehicleNames;
+    if (!hasIndex(names, rosterIndex)) return kUnnamedPilot;
+    const bool isPlayer = names[rosterIndex] < 0;
+    const auto& list = isPlayer ? vehicleRecords().playerNamesList : vehicleRecords().aiNamesList;
+    const int row = isPlayer ? -names[rosterIndex] - 1 : names[rosterIndex];
+    return hasIndex(list, row) ? list[row] : kUnnamedPilot;
+}
+
+int raceTimeOf(int rosterIndex) {
+    return static_cast<int>(LapCounterAndPosition::instance->posList.at(rosterIndex).globalTime * 1000);
+}
+
+}  // namespace QX::Generics
