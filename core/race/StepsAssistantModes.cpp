@@ -10,6 +10,7 @@
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "menus/pages/Pages.h"
+#include "menus/hints/TutoManager.h"
 #include "race/countdown/Countdown.h"
 #include "race/flags/VehicleFlagManager.h"
 #include "race/flags/VehiclesVisibleByTheCamList.h"
@@ -242,6 +243,13 @@ bool StepsAssistantModes::BDisableInGameCanvas() {
 bool StepsAssistantModes::ShowCursor() {
     input().setCursorVisible(true);
     return true;
+}
+
+Ref<TutoManager> StepsAssistantModes::FindObjTutoManager(int ID) {
+    for (const Ref<TutoManager>& tutorial : findComponents<TutoManager>(Search::All)) {
+        if (tutorial->ID == ID) return tutorial;
+    }
+    return nullptr;
 }
 
 }  // namespace QX::Generics

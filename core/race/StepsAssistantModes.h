@@ -4,6 +4,8 @@
 
 namespace QX::Generics {
 
+class TutoManager;
+
 /// The steps of a race scene's sequences, from the spawn to the result page.
 class StepsAssistantModes : public PairStepComponent {
 public:
@@ -33,6 +35,7 @@ public:
     bool BDisableInGameCanvas();
     bool ShowCursor();
     bool BInitTuto(int /*ID*/) { return true; }
+    static Ref<TutoManager> FindObjTutoManager(int ID);
 
     /// Runs the init steps of the race's modules, in the order in which they depend on each other.
     static Routine initRaceModules();

@@ -62,10 +62,14 @@ void LoadSavePlayerProgession::SavePlayerProgression() {
     startRoutine(autoSave());
 }
 
+Routine LoadSavePlayerProgession::store() const {
+    return saveWithRetries(SaveInfoPlayer(), progressionSaveName());
+}
+
 Routine LoadSavePlayerProgession::autoSave() {
     setPlayerAvailable(false);
     CanvasAutoSave::showIndicator(true);
-    co_await saveWithRetries(SaveInfoPlayer(), progressionSaveName());
+    co_await store();
     co_await seconds(kIndicatorSeconds);
     CanvasAutoSave::showIndicator(false);
     setPlayerAvailable(true);

@@ -1,13 +1,16 @@
 #include "menus/coins/InfoCoins.h"
 
-#include "core/idioms/Singleton.h"
+#include "career/props/Markers.h"
+#include "core/idioms/Idioms.h"
 #include "core/save/Section.h"
+#include "core/text/CurrentText.h"
+#include "menus/pages/Pages.h"
 
 namespace QX::Generics {
 
 REGISTER(InfoCoins) {
     FIELDS(currentPlayerCoins);
-    METHODS(UpdateCoins);
+    METHODS(UpdateCoins, CheckIfTHePlayerCanBuyTheItem);
 }
 
 void InfoCoins::onCreate() {
@@ -23,6 +26,14 @@ bool InfoCoins::InitCoins(const std::string& sData) {
 
 void InfoCoins::UpdateCoins(int addCoins) {
     currentPlayerCoins += addCoins;
+    if (!CanvasMainMenuManager::instance) return;
+    for (const Ref<btnCoin>& label : pageMachine().objCanvasMainMenuManager->getAllInChildren<btnCoin>(Search::All)) {
+        label->object().child(0).child(1).get<CurrentText>()->showString(coinText(currentPlayerCoins));
+    }
+}
+
+void InfoCoins::CheckIfTHePlayerCanBuyTheItem(int PageNumber) {
+    if (isGateOpen()) openPage(PageNumber);
 }
 
 }  // namespace QX::Generics

@@ -7,7 +7,7 @@
 #include "core/startup/LoadScene.h"
 #include "core/text/CurrentText.h"
 #include "engine/ui/events/EventSystem.h"
-#include "menus/options/Quit_IGAssistant.h"
+#include "menus/pause/Quit_IGAssistant.h"
 #include "menus/rewards/RewardAssistant.h"
 #include "race/laps/LapCounterAndPosition.h"
 

@@ -1,5 +1,6 @@
 #include "vehicles/effects/VehicleActionsWhenRaceEnded.h"
 
+#include "menus/results/ArcadeResult.h"
 #include "race/laps/LapCounterAndPosition.h"
 #include "race/pilot/VehicleAI.h"
 #include "race/powerups/PowerUpsSystem.h"
@@ -9,7 +10,7 @@ namespace QX::Generics {
 
 REGISTER(VehicleActionsWhenRaceEnded) {
     FIELDS(finishTheRace);
-    METHODS(bInitActionsWhenRaceEnded, EndOfTheRace, DisablePowerUps, PlayMusic, DisablePlayerInputs,
+    METHODS(bInitActionsWhenRaceEnded, EndOfTheRace, CongratulationSeq, DisablePowerUps, PlayMusic, DisablePlayerInputs,
             EnableCamViewAfterTheRace);
 }
 
@@ -30,6 +31,12 @@ void VehicleActionsWhenRaceEnded::EndOfTheRace() {
 
 void VehicleActionsWhenRaceEnded::DisablePowerUps() {
     object().get<PowerUpsSystem>()->NewPowerUp(PowerUpId::kNone);
+}
+
+void VehicleActionsWhenRaceEnded::CongratulationSeq() {
+    for (const Ref<Congratulation>& hook : findComponents<Congratulation>()) {
+        if (hook->playerID == playerNumber()) hook->CongratulationSeq();
+    }
 }
 
 void VehicleActionsWhenRaceEnded::PlayMusic(int ID) {

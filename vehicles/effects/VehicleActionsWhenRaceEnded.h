@@ -15,6 +15,7 @@ public:
     /// Hands the aircraft to the autopilot.
     void EndOfTheRace();
     void DisablePowerUps();
+    void CongratulationSeq();
     /// Every racer shares one list, but these two act on the whole game: so they do nothing for a computer racer.
     void PlayMusic(int ID);
     void DisablePlayerInputs();
