@@ -32,6 +32,18 @@ private:
     bool isOver_ = false;
 };
 
+/// Follows the objectives and presses no button: no boost, and no weapon.
+class SteeringOnly : public Objectives {
+public:
+    explicit SteeringOnly(std::unique_ptr<Objectives> objectives) : objectives_(std::move(objectives)) {}
+
+    bool isOver() const override { return objectives_->isOver(); }
+    std::optional<Vec3> aim(const QX::VYR::AirplaneController& aircraft) override { return objectives_->aim(aircraft); }
+
+private:
+    std::unique_ptr<Objectives> objectives_;
+};
+
 InputDevice takeDevice(ScriptLine& line, InputDevice fallback) {
     if (line.accept("with keys")) return InputDevice::Keyboard;
     if (line.accept("with pad")) return InputDevice::Gamepad;
@@ -39,6 +51,7 @@ InputDevice takeDevice(ScriptLine& line, InputDevice fallback) {
 }
 
 void fly(Driver& driver, ScriptLine& line) {
+    const bool onlySteers = line.accept("steering only");
     const InputDevice first = takeDevice(line, InputDevice::Keyboard);
     const std::optional<float> seconds = line.isAtEnd() ? std::nullopt : std::optional(line.number());
     const InputDevice device = takeDevice(line, first);
@@ -46,6 +59,7 @@ void fly(Driver& driver, ScriptLine& line) {
     std::unique_ptr<Objectives> objectives;
     const auto isFlyable = [&] { return (objectives = ObjectiveSource::find()) != nullptr; };
     if (!driver.runUntil(isFlyable, kLongestWaitForScene)) throw Failure("there is no mission or race to fly");
+    if (onlySteers) objectives = std::make_unique<SteeringOnly>(std::move(objectives));
     const bool ended = flyObjectives(driver, *objectives, device, seconds.value_or(kLongestFlight));
     if (!ended && !seconds) throw Failure(fmt::format("still flying after {} s", kLongestFlight));
 }
@@ -56,7 +70,7 @@ void flyTo(Driver& driver, ScriptLine& line) {
     if (!flyObjectives(driver, waypoint, device, kLongestLeg)) throw Failure("the point was never reached");
 }
 
-const Command kFly("fly", "[S] [with keys|pad|touch]", fly);
+const Command kFly("fly", "[steering only] [S] [with keys|pad|touch]", fly);
 const Command kFlyTo("fly to", "X Y Z [with keys|pad|touch]", flyTo);
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/layout/Widget.h"
+#include "menus/leaderboard/LeaderboardAssistant.h"
+#include "menus/leaderboard/LeaderboardSaveName.h"
+#include "race/laps/LapCounterAndPosition.h"
+#include "tests/menus/ClubTest.h"
+
+namespace {
+
+constexpr char kPage[] = R"(
+- {use: club/tables/records}
+- {use: club/tables/keeper, with: {records: /Records}}
+- {name: $item, each: [Name, Time, Best, Letter, Entry, Wheel, Result], Widget: {}, Text: {}, CurrentText: {}}
+- name: Page
+  LapCounterAndPosition: {enabled: false}
+  TTOpening: {rectGrp: /Entry, rectGrp2: /Wheel, rectGrp3: /Result, rectTime: /Time, rectName: /Name, line: /Letter}
+  LeaderboardSaveName:
+    {arrChara: [A, B, C, ""], txt_Center: [/Letter], OffsetLetter: 0, txtPlayerName: /Name, txt_Leaderboard_Score: /Time,
+     objBestScore: /Best, tOpening: ., maxEntries: 12,
+     savePlayerTimeAndName: [LeaderboardSaveName.SavePlayerTimeAndName, /Keeper:LeaderboardAssistant.showCurrentTrack]}
+)";
+
+class LeaderboardTest : public ClubTest {
+protected:
+    void SetUp() override {
+        ClubTest::SetUp();
+        build(kPage);
+        the<LapCounterAndPosition>().posList.emplace_back(0, 0);
+    }
+
+    static auto& entries() { return GameModeTimeTrial::instance->listLeaderboardByTrack[0].listLeadEntry; }
+
+    static LeaderboardSaveName& finishIn(float time) {
+        the<LapCounterAndPosition>().posList[0].globalTime = time;
+        LeaderboardSaveName& entry = the<LeaderboardSaveName>();
+        entry.InitTimeTrialResult();
+        entry.DisplayTimeScore();
+        return entry;
+    }
+};
+
+TEST_F(LeaderboardTest, TheWheelSpellsUpToFiveLetters) {
+    LeaderboardSaveName& entry = finishIn(65);
+    EXPECT_EQ(textAt("Name"), "-");
+    entry.AddLetter();
+    entry.Display_Last_Letter();
+    entry.AddLetter();
+    entry.Display_Last_Letter();
+    for (int i = 0; i < 4; ++i) entry.AddLetter();
+    EXPECT_EQ(textAt("Name"), "A CCC");
+    for (int i = 0; i < 6; ++i) entry.SupprLetter();
+    EXPECT_EQ(textAt("Name"), "-");
+}
+
+TEST_F(LeaderboardTest, ATieGoesAheadButIsNoRecordAndCountsOnce) {
+    entries() = {{"A", 65000}, {"B", 70000}};
+    prefs().setString("LastTimeTrialPlayer", "C");
+    finishIn(64.5F);
+    EXPECT_TRUE(at("Best").isActive());
+    finishIn(65).Validate();
+    EXPECT_FALSE(at("Best").isActive());
+    the<LeaderboardSaveName>().AddLetter();
+    the<LeaderboardSaveName>().Validate();
+    finishIn(65).Validate();
+    EXPECT_EQ(column("Records/Rows", "Name"), (Texts{"C", "A", "B"}));
+    EXPECT_EQ(column("Records/Rows", "Time"), (Texts{"01:05.000", "01:05.000", "01:10.000"}));
+
+    run(2.5F);
+    EXPECT_EQ(at("Wheel").get<Widget>()->size, Vec2(0));
+    EXPECT_EQ(at("Result").get<Widget>()->size.y, 400);
+    reboot();
+    ASSERT_EQ(entries().size(), 3U);
+    EXPECT_EQ(entries()[0].name, "C");
+}
+
+TEST_F(LeaderboardTest, AFullBoardDropsItsSlowestAndShowsTen) {
+    entries().clear();
+    for (int i = 0; i < 12; ++i) entries().push_back({"A", 60000 + i * 1000});
+    finishIn(50).Validate();
+    ASSERT_EQ(entries().size(), 12U);
+    EXPECT_EQ(entries().back().time, 70000);
+    EXPECT_EQ(column("Records/Rows", "Rank").size(), 10U);
+
+    the<LeaderboardAssistant>().SetupNewTheLeaderboard(-1);
+    EXPECT_EQ(textAt("Records/Title"), trackRecords().back().name().text());
+}
+
+}  // namespace
