@@ -60,12 +60,21 @@ bool isBoosting() {
     return booster && booster->currentBoost == booster->HowManyBoost;
 }
 
+void expectPlace(Driver&, ScriptLine& line) {
+    const int best = line.whole();
+    const int worst = line.accept("to") ? line.whole() : best;
+    const LapCounterAndPosition::PosInfo* standing = LapCounterAndPosition::standingOf(0);
+    const int place = standing ? standing->RacePos + 1 : 0;
+    if (place < best || place > worst) throw Failure(fmt::format("player one is in place {}", place));
+}
+
 template <bool (*condition)()>
 void waitFor(Driver& driver, ScriptLine& line) {
     if (!driver.runUntil(condition, line.timeLimit())) throw Failure("it did not happen in time");
 }
 
 const Command kRace("race", "MODE TRACK [difficulty N] [players N] [aircraft N]", startRace);
+const Command kExpectPlace("expect place", "N [to N]", expectPlace);
 const Command kUntilRacing("until racing", "[within S]", waitFor<isRaceUnderWay>);
 const Command kUntilFinished("until finished", "[within S]", waitFor<havePlayersFinished>);
 const Command kUntilBoosting("until boosting", "[within S]", waitFor<isBoosting>);
