@@ -39,10 +39,10 @@ void GarageManagerAssistant::OpenGarage() {
 void GarageManagerAssistant::ExitGarage() {
     if (!GarageManager::instance) return;
     logInfo("Exit Garage");
+    returnByWayBack(kSlot);
     if (pageMachine().ComeBackFromPageList[kSlot].comeBackToPage == CarSelectionManager::kPage) {
         CarSelectionManager::instance->EnterCarSelection();
     }
-    returnByWayBack(kSlot);
 }
 
 bool GarageBuyButtonAssistant::CheckIfConditions() const {
