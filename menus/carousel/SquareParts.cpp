@@ -26,6 +26,7 @@ void SlideShowLockInfo::ReturnLockInfoStright(int value) {
 void SlideShowMedal::showRank(int rank) {
     // Squares are recycled, so a rank below the podium must not keep another championship's medal.
     im->setPicture(listMedal.at(hasIndex(listMedal, rank + 1) ? rank + 1 : 0));
+    im->setEnabled(static_cast<bool>(im->picture));
 }
 
 }  // namespace QX::Generics

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A button for one of a row of choices. Left and right, or a swipe, step through them and keep the selection here.
-class Stepper : public Button, public DragHandler {
+class StepButton : public Button, public DragHandler {
 public:
     SceneEvent<> onPrevious;
     SceneEvent<> onNext;
