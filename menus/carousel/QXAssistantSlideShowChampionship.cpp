@@ -21,7 +21,8 @@ bool QXAssistantSlideShowChampionship::GetBestRanking() {
     return true;
 }
 
-const ChampionshipModeData::_Championship& QXAssistantSlideShowChampionship::ReturnChampionshipGlobalParams(int diff) const {
+const ChampionshipModeData::_Championship& QXAssistantSlideShowChampionship::ReturnChampionshipGlobalParams(
+    int diff) const {
     return championshipRecord().listOfChampionship.at(ReturnListChampionshipStateID(diff));
 }
 

@@ -25,7 +25,8 @@ REGISTER(MonetizationAssitant) {
 }
 
 void MonetizationManager::checkData() const {
-    for (const int page : {PageDoYouWantToBuyTheItem, PageActionNotAvailable, PageEarnCoins}) checkPageNumber(*this, page);
+    for (const int page : {PageDoYouWantToBuyTheItem, PageActionNotAvailable, PageEarnCoins})
+        checkPageNumber(*this, page);
 }
 
 void MonetizationManager::onCreate() {
@@ -44,7 +45,8 @@ void MonetizationAssitant::BuyCar() {
     wallet.UpdateCoins(0);
     rememberWayBack(CanvasMainMenuManager::kGeneralSlot);
     const MonetizationManager& pages = *MonetizationManager::instance;
-    wallet.CheckIfTHePlayerCanBuyTheItem(wallet.currentPlayerCoins < kCarPrice ? pages.PageActionNotAvailable : pages.PageDoYouWantToBuyTheItem);
+    wallet.CheckIfTHePlayerCanBuyTheItem(wallet.currentPlayerCoins < kCarPrice ? pages.PageActionNotAvailable
+                                                                               : pages.PageDoYouWantToBuyTheItem);
 }
 
 int MonetizationAssitant::carPrice(int /*carID*/) const {

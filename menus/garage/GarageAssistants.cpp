@@ -55,7 +55,8 @@ void GarageBuyButtonAssistant::BuyVehicle() {
 }
 
 void GarageBuyButtonAssistant::WrongResult() {
-    GarageManager::instance->BuyButtonFeedback(displayedRow().isUnlocked ? GarageManager::kAlreadyOwned : GarageManager::kNotEnoughCoins);
+    GarageManager::instance->BuyButtonFeedback(displayedRow().isUnlocked ? GarageManager::kAlreadyOwned
+                                                                         : GarageManager::kNotEnoughCoins);
 }
 
 }  // namespace QX::Generics

@@ -36,8 +36,14 @@ float GaugeScale::ReturnVehicleValue(float selectedParam) const {
 
 float GaugeScale::ReturnParamValue(int vehicleID, float selectedParam) {
     const VehicleGlobalData::CarParameters& row = vehicleRow(vehicleID);
-    const std::array figures{static_cast<float>(row.vehicleCategory), row.speed, static_cast<float>(row.damageResistance),
-                             row.boosterDuration, row.boosterCooldown, row.coinMultiplier, static_cast<float>(row.cost), row.boosterPower};
+    const std::array figures{static_cast<float>(row.vehicleCategory),
+                             row.speed,
+                             static_cast<float>(row.damageResistance),
+                             row.boosterDuration,
+                             row.boosterCooldown,
+                             row.coinMultiplier,
+                             static_cast<float>(row.cost),
+                             row.boosterPower};
     const int number = static_cast<int>(selectedParam);
     return static_cast<float>(number) == selectedParam && hasIndex(figures, number) ? figures[number] : 0;
 }

@@ -49,14 +49,16 @@ REGISTER(TutoAssistant) {
 void TutoAssistant::InitPowerUp() {
     objPowerUpTuto = FindObjTutoTag(kPowerUpTag);
     if (!prepareHint(objPowerUpTuto, kPowerUpText, QXInputKeyPowerUps)) return;
-    const auto powerUps = VehiclesRef::instance->listVehicles.at(0)->object().getInChildren<PowerUpsSystem>(Search::All);
+    const auto powerUps =
+        VehiclesRef::instance->listVehicles.at(0)->object().getInChildren<PowerUpsSystem>(Search::All);
     if (powerUps) powerUps->NewPowerUpSelected.subscribe(*this, &TutoAssistant::NewPowerUpSelected);
 }
 
 void TutoAssistant::InitBooster() {
     objBoosterTuto = FindObjTutoTag(kBoosterTag);
     if (!prepareHint(objBoosterTuto, kBoosterText, QXInputKeyBooster)) return;
-    InfoInputs::instance->button(0, QXInputKeyBooster).OnGetKeyDownReceived.subscribe(*this, &TutoAssistant::BoosterKeyDown);
+    InfoInputs::instance->button(0, QXInputKeyBooster)
+        .OnGetKeyDownReceived.subscribe(*this, &TutoAssistant::BoosterKeyDown);
     Countdown::EventParams& countdown = Countdown::instance->multiListStepEvents.at(0);
     countdown.ActionAfterCountdown.subscribe(*this, &TutoAssistant::BoosterActionAfterCountdown);
 }

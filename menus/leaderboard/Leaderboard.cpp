@@ -25,8 +25,10 @@ int valuesPerRow(const Asset<Template>& rowTemplate, Ref<SceneObject> table) {
 }
 
 void applyStyle(const TableRow& row, const Leaderboard::Grp_Score& style, bool isOdd) {
-    if (style.b_alternateBackgroundColor) row.setColor(isOdd ? style.alternateBackgroundColor_Odd : style.alternateBackgroundColor_Even);
-    if (style.b_alternateBackgroundSprite) row.setPicture(isOdd ? style.alternateBackgroundSprite_Odd : style.alternateBackgroundSprite_Even);
+    if (style.b_alternateBackgroundColor)
+        row.setColor(isOdd ? style.alternateBackgroundColor_Odd : style.alternateBackgroundColor_Even);
+    if (style.b_alternateBackgroundSprite)
+        row.setPicture(isOdd ? style.alternateBackgroundSprite_Odd : style.alternateBackgroundSprite_Even);
 }
 
 void showValue(CurrentText& cell, const std::string& value, bool formatsTimes) {
@@ -38,7 +40,8 @@ void showValue(CurrentText& cell, const std::string& value, bool formatsTimes) {
 
 REGISTER(Leaderboard::Grp_Score) {
     FIELDS(name, scorePrefab, b_alternateBackgroundColor, alternateBackgroundColor_Odd, alternateBackgroundColor_Even,
-           b_alternateBackgroundSprite, alternateBackgroundSprite_Odd, alternateBackgroundSprite_Even, maxEntries, setupLeaderboard);
+           b_alternateBackgroundSprite, alternateBackgroundSprite_Odd, alternateBackgroundSprite_Even, maxEntries,
+           setupLeaderboard);
 }
 
 REGISTER(Leaderboard) {
@@ -50,7 +53,8 @@ void Leaderboard::onCreate() {
     keepFirst(instance, *this);
 }
 
-void Leaderboard::NewLeaderboard(int leaderboardStyle, const std::vector<std::string>& scores, const std::string& leadboardName, bool bFormattedTime) {
+void Leaderboard::NewLeaderboard(int leaderboardStyle, const std::vector<std::string>& scores,
+                                 const std::string& leadboardName, bool bFormattedTime) {
     for (SceneObject* row : objContent->children()) row->destroy();
     currentText->showString(leadboardName);
     const Grp_Score& style = listGrpScore.at(leaderboardStyle);

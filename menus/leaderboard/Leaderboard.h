@@ -40,7 +40,8 @@ public:
     /// The position, among the time trial's tracks, of the one that is shown.
     int currentSelectedLead = 0;
 
-    void NewLeaderboard(int leaderboardStyle, const std::vector<std::string>& scores, const std::string& leadboardName, bool bFormattedTime);
+    void NewLeaderboard(int leaderboardStyle, const std::vector<std::string>& scores, const std::string& leadboardName,
+                        bool bFormattedTime);
     static std::string FormatTimer(const std::string& newTime);
     /// The pieces between the "|"; none for an empty text.
     static std::vector<std::string> returnParseString(const std::string& sParams);

@@ -12,13 +12,15 @@ namespace {
 
 void showScores(const std::vector<std::string>& scores, bool formatsTimes) {
     Leaderboard& board = *Leaderboard::instance;
-    board.NewLeaderboard(Leaderboard::kTimeTrialStyle, scores, trackRecords().at(board.shownTrack()).name().text(), formatsTimes);
+    board.NewLeaderboard(Leaderboard::kTimeTrialStyle, scores, trackRecords().at(board.shownTrack()).name().text(),
+                         formatsTimes);
 }
 
 }  // namespace
 
 REGISTER(LeaderboardAssistant) {
-    METHODS(OpenLeaderboardPage, OpenCurrentTimeTrialLeaderboard, SetupNewTheLeaderboard, DisplayTimeTrialLeaderboard, showCurrentTrack);
+    METHODS(OpenLeaderboardPage, OpenCurrentTimeTrialLeaderboard, SetupNewTheLeaderboard, DisplayTimeTrialLeaderboard,
+            showCurrentTrack);
 }
 
 REGISTER(LeaderboardDisplayCustom) {
@@ -62,7 +64,9 @@ void LeaderboardAssistant::DisplayTimeTrialLeaderboard() {
 }
 
 void LeaderboardDisplayCustom::DisplayCustomLeaderboard() {
-    showScores(Leaderboard::returnParseString("Player 1|01:01:354|Player 2|01:11:700|Player 3|01:21:315|Player 4|02:04:956"), false);
+    showScores(
+        Leaderboard::returnParseString("Player 1|01:01:354|Player 2|01:11:700|Player 3|01:21:315|Player 4|02:04:956"),
+        false);
 }
 
 void LeaderboardSaveCustom::CustomSave() {

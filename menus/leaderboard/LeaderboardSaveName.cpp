@@ -19,7 +19,8 @@ constexpr char kNoName[] = "-";
 constexpr float kIndicatorSeconds = 1;
 
 std::vector<GameModeTimeTrial::leadEntry>& trackEntries() {
-    return GameModeTimeTrial::instance->listLeaderboardByTrack.at(LeaderboardSaveName::ReturnCurrentTrackID()).listLeadEntry;
+    return GameModeTimeTrial::instance->listLeaderboardByTrack.at(LeaderboardSaveName::ReturnCurrentTrackID())
+        .listLeadEntry;
 }
 
 Routine saveRecords() {

@@ -12,7 +12,6 @@ namespace QX::Generics {
 namespace {
 
 constexpr float kSecondsPerFinisher = 0.25F;
-constexpr TextRef kUnnamedPilot{0, 149};
 
 }  // namespace
 
@@ -89,15 +88,6 @@ void ResultTable::showTitle(TextRef title) {
 
 std::string ResultTable::FormatTimer(int newTime) {
     return timeText(newTime);
-}
-
-TextRef racerName(int rosterIndex) {
-    const std::vector<int>& names = GameModeGlobal::instance->vehicleNames;
-    if (!hasIndex(names, rosterIndex)) return kUnnamedPilot;
-    const bool isPlayer = names[rosterIndex] < 0;
-    const auto& list = isPlayer ? vehicleRecords().playerNamesList : vehicleRecords().aiNamesList;
-    const int row = isPlayer ? -names[rosterIndex] - 1 : names[rosterIndex];
-    return hasIndex(list, row) ? list[row] : kUnnamedPilot;
 }
 
 int raceTimeOf(int rosterIndex) {

@@ -67,7 +67,6 @@ private:
     bool isClosed_ = false;
 };
 
-TextRef racerName(int rosterIndex);
 /// A racer's time, in whole milliseconds.
 int raceTimeOf(int rosterIndex);
 

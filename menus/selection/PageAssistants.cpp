@@ -15,7 +15,8 @@ bool isSolo() {
 }
 
 void selectAndEndCustomPart(const std::vector<Ref<SceneObject>>& buttons, int index) {
-    if (hasIndex(buttons, index) && GlobalDatas::returnPageOutSetSelectedButtonAllowed()) eventSystem().select(buttons[index]);
+    if (hasIndex(buttons, index) && GlobalDatas::returnPageOutSetSelectedButtonAllowed())
+        eventSystem().select(buttons[index]);
     endPageCustomPart();
 }
 
@@ -41,12 +42,15 @@ void CarSelectionPageAssistant::checkData() const {
 
 void CarSelectionPageAssistant::OpenPageDependingGameMode() {
     const int mode = menuSelection().currentGameMode;
-    if (isGateOpen() && hasIndex(pageIDToDisplayDependingGameMode, mode)) openPage(pageIDToDisplayDependingGameMode[mode]);
+    if (isGateOpen() && hasIndex(pageIDToDisplayDependingGameMode, mode))
+        openPage(pageIDToDisplayDependingGameMode[mode]);
 }
 
 bool CarSelectionPageAssistant::Init() {
-    for (int player = 0; player < countOf(objPlayerParamsList); ++player) show(objPlayerParamsList[player], player == 0 || !isSolo());
-    for (const ObjState& state : listObjState) show(state.Obj, state.listStateDependingPlayerNumber.at(isSolo() ? 0 : 1));
+    for (int player = 0; player < countOf(objPlayerParamsList); ++player)
+        show(objPlayerParamsList[player], player == 0 || !isSolo());
+    for (const ObjState& state : listObjState)
+        show(state.Obj, state.listStateDependingPlayerNumber.at(isSolo() ? 0 : 1));
     if (grpPlayerVehicle) grpPlayerVehicle->pivot = Vec2(0.5F, isSolo() ? 0.5F : pivotV);
     return true;
 }

@@ -18,7 +18,9 @@ protected:
         ArcadeModeData& arcade = *DataRef::instance->arcadeModeData;
         arcade.bDisplayTrackUsingTrackListOrder = false;
         for (int i = 0; i < count; ++i) arcade.customTrackList.push_back(trackAt(i));
-        build("- {use: ui/canvas, children: [{use: club/carousel/carousel, with: {source: QXAssistantSlideShowArcadeTT, choose: []}}]}");
+        build(
+            "- {use: ui/canvas, children: [{use: club/carousel/carousel, with: {source: QXAssistantSlideShowArcadeTT, "
+            "choose: []}}]}");
         return the<SlideShow>();
     }
 

@@ -61,7 +61,8 @@ protected:
 TEST_F(GarageTest, BrowsesInTheCustomOrderPastHiddenAircraft) {
     orderVehicles({4, 0, 2, 1});
     vehicleRow(2).bShow = false;
-    for (const auto& [direction, vehicle, place] : {std::tuple{0, 4, "1/3"}, {-1, 1, "3/3"}, {-1, 0, "2/3"}, {1, 1, "3/3"}}) {
+    for (const auto& [direction, vehicle, place] :
+         {std::tuple{0, 4, "1/3"}, {-1, 1, "3/3"}, {-1, 0, "2/3"}, {1, 1, "3/3"}}) {
         browseGarage(direction);
         frames();
         EXPECT_EQ(textAt("Name"), vehicleRow(vehicle).name);
@@ -135,7 +136,8 @@ struct GaugeCase {
 class GaugeTest : public GarageTest, public testing::WithParamInterface<GaugeCase> {};
 
 TEST_P(GaugeTest, RatesTheAircraftWithinTheRangeOfAll) {
-    for (int id = 0; id < countOf(vehicleRecords().carParametersList); ++id) vehicleRow(id).speed = GetParam().speeds[std::min(id, 2)];
+    for (int id = 0; id < countOf(vehicleRecords().carParametersList); ++id)
+        vehicleRow(id).speed = GetParam().speeds[std::min(id, 2)];
     the<GaugeScale>().bInvert = GetParam().isInverted;
     the<GaugeScale>().NewScaleUsingCarParams(1);
     run(0.5F);
@@ -144,7 +146,8 @@ TEST_P(GaugeTest, RatesTheAircraftWithinTheRangeOfAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, GaugeTest,
-                         testing::Values(GaugeCase{{20, 10, 40}, false, 130, "2"}, GaugeCase{{10, 20, 40}, true, 330, "5"},
-                                         GaugeCase{{0, 0, 0}, false, 0, "0"}, GaugeCase{{0, 0, 0}, true, 0, "0"}));
+                         testing::Values(GaugeCase{{20, 10, 40}, false, 130, "2"},
+                                         GaugeCase{{10, 20, 40}, true, 330, "5"}, GaugeCase{{0, 0, 0}, false, 0, "0"},
+                                         GaugeCase{{0, 0, 0}, true, 0, "0"}));
 
 }  // namespace

@@ -132,7 +132,10 @@ TEST_F(ResultsTest, TheLastRacePaysByRankAndKeepsTheBestOne) {
         bool unlocks;
     };
     // One player's career, a launch for each line.
-    for (const Case& run : {Case{{0, 9, 9, 9, 0}, 3, 3, false}, {{0, 9, 9, 5, 0}, 2, 2, true}, {{0, 2, 0, 0, 0}, 0, 0, true}, {{0, 9, 0, 0, 0}, 1, 0, true}}) {
+    for (const Case& run : {Case{{0, 9, 9, 9, 0}, 3, 3, false},
+                            {{0, 9, 9, 5, 0}, 2, 2, true},
+                            {{0, 2, 0, 0, 0}, 0, 0, true},
+                            {{0, 9, 0, 0, 0}, 1, 0, true}}) {
         SCOPED_TRACE(run.rank);
         startRace(GameMode::kChampionship, kChampionship);
         championship().currentTrackInTheList = 2;
