@@ -32,7 +32,7 @@ REGISTER(PageIn::displaynewCanvasSequenceClass) {
 REGISTER(PageIn) {
     BASE(PageSwitcher);
     FIELDS(listdisplaynewCanvasSequence, b_SpecialPage);
-    METHODS(DisplayNewPage, DisablePageWithItsNumber, EnableGameObject, DisableGameObject, InitMenu, InitMenu2);
+    METHODS(DisablePageWithItsNumber, EnableGameObject, DisableGameObject, InitMenu, InitMenu2);
 }
 
 void PageIn::checkData() const {
@@ -53,7 +53,7 @@ void PageIn::checkEntry(const sequenceNewEntry& entry) const {
     checkPageCalls(*this, entry._MyEvent.calls());
 }
 
-void PageIn::displayBySequence(int whichPage, int whichSequence) {
+void PageIn::DisplayNewPage(int whichPage, int whichSequence) {
     if (!hasIndex(listdisplaynewCanvasSequence, whichSequence)) {
         return logError("Page {} has no entry sequence {}", whichPage, whichSequence);
     }

@@ -38,8 +38,7 @@ public:
     bool b_SpecialPage = false;
 
     /// `whichPage` is this holder's own number. Ignored while the music fades.
-    void DisplayNewPage(int whichPage) { displayBySequence(whichPage, 0); }
-    void displayBySequence(int whichPage, int whichSequence);
+    void DisplayNewPage(int whichPage, int whichSequence = 0);
     void SetCanvasInteractable(int whichCanvas, bool b_State);
     void DisablePageWithItsNumber(int value);
     void PagesCrossFade(int Page_01, int Page_02, float FadeDuration);

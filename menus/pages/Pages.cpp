@@ -39,7 +39,7 @@ CanvasGroup& pageGroup(int page) {
 
 void openPage(int page, int sequence) {
     if (!CanvasMainMenuManager::instance || !pageMachine().hasPage(page)) return;
-    pageHolder(page).get<PageIn>()->displayBySequence(page, sequence);
+    pageHolder(page).get<PageIn>()->DisplayNewPage(page, sequence);
 }
 
 void rememberWayBack(int slot) {
