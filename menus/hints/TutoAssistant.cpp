@@ -6,6 +6,8 @@
 #include "menus/hints/TutoManager.h"
 #include "race/countdown/Countdown.h"
 #include "race/powerups/PowerUpsSystem.h"
+#include "engine/input/Input.h"
+#include "vehicles/input/ControlNames.h"
 #include "vehicles/input/InfoInputs.h"
 
 namespace QX::Generics {
@@ -34,8 +36,9 @@ bool prepareHint(Ref<TutoTagID> tag, TextRef text, int button) {
     if (!tag) return false;
     hideHint(*tag);
     if (TutoManager::isComplete(0)) return false;
-    const std::string key = fmt::format("<b>{}</b>", keyName(InfoInputs::instance->ReturnInputKeyCode(0, button)));
-    tag->objList.at(1)->get<CurrentText>()->NewTextManageByScript({text, key});
+    const bool isOnScreen = input().lastDevice() == InputDevice::Touch;
+    const std::string control = isOnScreen ? TextRef::named("club.thatButton").text() : controlName(0, button);
+    tag->objList.at(1)->get<CurrentText>()->NewTextManageByScript({text, fmt::format("<b>{}</b>", control)});
     return true;
 }
 

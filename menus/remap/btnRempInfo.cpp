@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "menus/remap/InputRemapper.h"
 #include "menus/remap/InputRemapperUI.h"
+#include "vehicles/input/ControlNames.h"
 
 namespace QX::Generics {
 
@@ -14,18 +15,9 @@ namespace {
 constexpr int kLabelChild = 1;
 constexpr TextRef kPrompt{0, 42};
 
-/// By the end of a control's name.
-constexpr std::pair<std::string_view, std::string_view> kGlyphs[] = {
-    {"Button0", "A"},  {"Button1", "B"},    {"Button2", "X"},     {"Button3", "Y"},  {"Button4", "LB"},
-    {"Button5", "RB"}, {"Button6", "Back"}, {"Button7", "Start"}, {"Button8", "L3"}, {"Button9", "R3"},
-    {"Axis1", "LS"},   {"Axis2", "LS"},     {"Axis3", "RS"},      {"Axis4", "RS"},   {"Axis5", "LT"},
-    {"Axis6", "RT"},   {"Axis7", "D-pad"},  {"Axis8", "D-pad"}};
-
 std::string_view glyphOf(std::string_view control) {
-    for (const auto& [ending, glyph] : kGlyphs) {
-        if (control.ends_with(ending)) return glyph;
-    }
-    return "?";
+    const std::string_view label = padLabel(control);
+    return label.empty() ? "?" : label;
 }
 
 InfoInputs::ListOfInputs& player() {

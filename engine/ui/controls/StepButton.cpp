@@ -22,9 +22,17 @@ bool StepButton::takeMove(Vec2 direction) {
 }
 
 void StepButton::onEndDrag(const Pointer& pointer) {
-    const float swipe = (pointer.position.x - pointer.pressPosition.x) / object().scale().x;
     // The row follows the finger, so a swipe to the left brings the next choice.
-    if (isUsable() && std::abs(swipe) >= kShortestSwipe) takeMove({-swipe, 0});
+    if (isUsable()) takeMove({-swipeOf(pointer), 0});
+}
+
+void StepButton::onPointerClick(const Pointer& pointer) {
+    if (swipeOf(pointer) == 0) Button::onPointerClick(pointer);
+}
+
+float StepButton::swipeOf(const Pointer& pointer) const {
+    const float swipe = (pointer.position.x - pointer.pressPosition.x) / object().scale().x;
+    return std::abs(swipe) >= kShortestSwipe ? swipe : 0;
 }
 
 }  // namespace engine

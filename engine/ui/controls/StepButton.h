@@ -12,6 +12,11 @@ public:
 
     bool takeMove(Vec2 direction) override;
     void onEndDrag(const Pointer& pointer) override;
+    void onPointerClick(const Pointer& pointer) override;
+
+private:
+    /// How far right the pointer has gone since its press; 0 when that is too little for a swipe.
+    float swipeOf(const Pointer& pointer) const;
 };
 
 }  // namespace engine

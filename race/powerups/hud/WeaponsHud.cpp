@@ -13,6 +13,7 @@
 #include "race/powerups/hud/HitReport.h"
 #include "race/powerups/pickups/PowerUpsItems.h"
 #include "vehicles/damage/VehicleDamage.h"
+#include "vehicles/input/ControlNames.h"
 #include "vehicles/input/InfoInputs.h"
 
 namespace QX::Generics {
@@ -24,25 +25,6 @@ constexpr float kRestingAim = 220;
 constexpr float kCrosshairRate = 22;
 /// Parts of the bar a second.
 constexpr float kLifeBarSpeed = 2;
-
-/// What a gamepad has printed on that control; empty for one that is no button.
-std::string padLabel(const std::string& axisName) {
-    static constexpr std::array kLabels{"A", "B", "X", "Y", "LB", "RB", "Back", "Start", "LS", "RS"};
-    const std::optional<Key> key = keyNamed(axisName);
-    if (!key || !isPadKey(*key)) return {};
-    const int button = (static_cast<int>(*key) - static_cast<int>(Key::JoystickButton0)) % kPadButtons;
-    return hasIndex(kLabels, button) ? kLabels[button] : std::to_string(button);
-}
-
-std::string controlName(int player) {
-    const InfoInputs::ButtonKey& binding = InfoInputs::instance->button(player, InputButton::kPowerUp);
-    const std::string& key = keyName(binding._Keycode);
-    const std::string button = input().isPadConnected(player + 1) ? padLabel(binding._AxisName) : "";
-    if (button.empty()) return key;
-    // With two players, the device that was used last may be the other one's.
-    if (menuSelection().HowManyPlayer > 1) return key + " / " + button;
-    return input().lastDevice() == InputDevice::Gamepad ? button : key;
-}
 
 }  // namespace
 
@@ -75,7 +57,7 @@ void WeaponsHud::describe(int powerUp) {
     for (const Ref<Image>& icon : icons) icon->picture = row.spPowerUp;
     for (const Ref<Image>& image : tinted) image->color = row.color;
     label->showText(row.label);
-    control->text = controlName(player);
+    control->text = controlName(player, InputButton::kPowerUp);
     show(control->object().parent(), player > 0 || input().lastDevice() != InputDevice::Touch);
 }
 

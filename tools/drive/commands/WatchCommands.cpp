@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Script.h"
 
@@ -20,6 +21,12 @@ bool isText(const Driver&, const std::string& part) {
 
 bool isNoText(const Driver&, const std::string& part) {
     return !isTextVisible(part);
+}
+
+bool isPicture(const Driver&, const std::string& part) {
+    return std::ranges::any_of(findComponents<Image>(), [&part](const Ref<Image>& image) {
+        return image->isLive() && image->picture.name().find(part) != std::string::npos;
+    });
 }
 
 bool isUsableControl(const Driver&, const std::string& label) {
@@ -63,6 +70,7 @@ const Command kUntilQuit("until quit", "[within S]", waitUntilQuit);
 const Command kExpectScene("expect scene", "NAME", expect<isScene>);
 const Command kExpectText("expect text", "TEXT", expect<isText>);
 const Command kExpectNoText("expect no text", "TEXT", expect<isNoText>);
+const Command kExpectPicture("expect picture", "NAME", expect<isPicture>);
 const Command kExpectLog("expect log", "TEXT", expect<isLogged>);
 const Command kShot("screenshot", "FILE", [](Driver& driver, ScriptLine& line) { driver.screenshot(line.word()); });
 const Command kDump("dump", "", dump);

@@ -4,6 +4,7 @@
 #include "race/laps/CheckEndOfTheRace.h"
 #include "tools/common/RaceSetUp.h"
 #include "tools/drive/Script.h"
+#include "vehicles/aircraft/AircraftOutfit.h"
 #include "vehicles/booster/VehicleBooster.h"
 
 namespace drive {
@@ -68,12 +69,29 @@ void expectPlace(Driver&, ScriptLine& line) {
     if (place < best || place > worst) throw Failure(fmt::format("player one is in place {}", place));
 }
 
+void expectRacers(Driver&, ScriptLine& line) {
+    const int count = VehiclesRef::instance ? countOf(VehiclesRef::instance->listVehicles) : 0;
+    if (count != line.whole()) throw Failure(fmt::format("there are {} aircraft", count));
+}
+
+void expectAircraft(Driver&, ScriptLine& line) {
+    if (!VehiclesRef::instance) throw Failure("nobody is racing");
+    for (const Ref<VehicleInfo>& racer : VehiclesRef::instance->listVehicles) {
+        if (line.isAtEnd()) return;
+        const VehicleGlobalData::CarParameters& row = vehicleRow(line.whole());
+        if (racer->object().get<QX::VYR::AircraftOutfit>()->type == row.type) continue;
+        throw Failure(fmt::format("player {} does not fly the {}", racer->playerNumber + 1, row.name));
+    }
+}
+
 template <bool (*condition)()>
 void waitFor(Driver& driver, ScriptLine& line) {
     if (!driver.runUntil(condition, line.timeLimit())) throw Failure("it did not happen in time");
 }
 
 const Command kRace("race", "MODE TRACK [difficulty N] [players N] [aircraft N]", startRace);
+const Command kExpectRacers("expect racers", "N", expectRacers);
+const Command kExpectAircraft("expect aircraft", "ID [ID]", expectAircraft);
 const Command kExpectPlace("expect place", "N [to N]", expectPlace);
 const Command kUntilRacing("until racing", "[within S]", waitFor<isRaceUnderWay>);
 const Command kUntilFinished("until finished", "[within S]", waitFor<havePlayersFinished>);
