@@ -2,11 +2,11 @@
 
 #include "core/race/VehiclesRef.h"
 #include "core/text/CurrentText.h"
+#include "engine/input/Input.h"
 #include "menus/effects/UITranslation.h"
 #include "menus/hints/TutoManager.h"
 #include "race/countdown/Countdown.h"
 #include "race/powerups/PowerUpsSystem.h"
-#include "engine/input/Input.h"
 #include "vehicles/input/ControlNames.h"
 #include "vehicles/input/InfoInputs.h"
 
