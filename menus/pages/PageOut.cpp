@@ -117,10 +117,13 @@ Routine PageOut::DisableCurrentPageAndSelectManualyANewPage(int newPageValue, bo
         first.b_EnableFade = B_fade;
         first._FadeValue = FadeDuration;
     }
+    // The custom part alone would not keep the gate closed: widgets end it as their page comes back.
+    beginSwitch();
     co_await switchTo(newPageValue, B_fade, FadeDuration);
     // The press that led here must not reach the button, and callers begin the custom part after starting this.
     co_await nextFrame();
     selectOnReturn(newButton);
+    InfoPlayerQX::instance->b_ProcessToDisplayNewPageInProgress = false;
     endPageCustomPart();
 }
 

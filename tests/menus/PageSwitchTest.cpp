@@ -95,6 +95,15 @@ TEST_F(PageSwitchTest, TheQuitPageReturnsToThePageAndButtonItCameFrom) {
     EXPECT_EQ(eventSystem().selected()->name, "B");
 }
 
+TEST_F(PageSwitchTest, AManualSwitchKeepsTheGateClosedWhoeverEndsTheCustomPart) {
+    start();
+    Quit_IGAssistant::instance->OpenQuitIGPage();
+    settle();
+    returnByWayBack(CanvasMainMenuManager::kGeneralSlot, true);
+    endPageCustomPart();
+    EXPECT_EQ(settle(), "Home");
+}
+
 TEST_F(PageSwitchTest, InitialisationShowsThisPlatformsPartsAndRunsAgainOnRequest) {
     start(R"(use: pages/page, ObjectsDependingPlatform: {listDesktopMobileObjects: [
                  {_Obj: ~Keys, b_Desktop: true}, {_Obj: ~Stick, b_Mobile: true}]},
