@@ -78,6 +78,8 @@ TEST_P(TracksTest, EveryTvCameraIsUsedAndKeepsItsRacerInSight) {
         ASSERT_TRUE(runUntil(tools::isRaceUnderWay));
         std::map<int, int> blockedLooks;
         for (; !race().posList[0].IsRaceComplete && tools::raceSeconds() < 200; frames(kFramesBetweenLooks)) {
+            // A racer who is shot down may come back beyond a camera's trigger.
+            racer(0).get<VehicleDamage>()->b_Invincibility = true;
             used.insert(TVSystem::instance->currentActivatedCam);
             if (isHiddenFromTv(racer(0))) ++blockedLooks[TVSystem::instance->currentActivatedCam];
         }

@@ -20,7 +20,7 @@ Vec3 takePlace(ScriptLine& line, std::string_view word, const AirplaneController
 }
 
 Camera& cameraOverInterface() {
-    const LayerMask shown = Camera::main()->cullingMask;
+    const LayerMask shown = Camera::main()->cullingMask & ~LayerMask::of(layerNamed("Guides"));
     Camera& camera = SceneObject::create("Photo").add<Camera>();
     camera.canvasOrder = std::numeric_limits<int>::max();
     camera.cullingMask = shown;
