@@ -14,6 +14,9 @@ protected:
 
     int lapsByMainLoop = 0;
     int lapsByRoute = 0;
+    /// By power-up id.
+    std::map<int, int> usedUp;
+    int hits = 0;
 
     /// The sum of the eight times.
     float runRace(int difficulty, std::uint64_t seed) {
@@ -26,6 +29,10 @@ protected:
         EXPECT_LE(countOf(steward.crashes), kMostCrashes);
         lapsByMainLoop += steward.lapsByMainLoop();
         lapsByRoute += steward.lapsByRoute();
+        for (const auto& [powerUp, tally] : steward.weapons) {
+            usedUp[powerUp] += tally.usedUp;
+            hits += tally.hits;
+        }
         float total = 0;
         for (const auto& standing : race().posList) total += standing.globalTime;
         return total;
@@ -46,6 +53,8 @@ TEST_P(TracksTest, EveryoneFinishesByBothRoutesAndHarderIsFaster) {
     EXPECT_GT(normal, hard);
     EXPECT_GT(lapsByMainLoop, 0);
     EXPECT_GT(lapsByRoute, 0);
+    EXPECT_EQ(std::ranges::count_if(usedUp, [](const auto& kind) { return kind.second > 0; }), 5);
+    EXPECT_GT(hits, 0);
 
     constexpr float kLapsFlown = 16;
     EXPECT_GT(hard / kLapsFlown, 45);

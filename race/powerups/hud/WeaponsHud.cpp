@@ -57,8 +57,13 @@ void WeaponsHud::describe(int powerUp) {
     for (const Ref<Image>& icon : icons) icon->picture = row.spPowerUp;
     for (const Ref<Image>& image : tinted) image->color = row.color;
     label->showText(row.label);
+    showControl();
+}
+
+void WeaponsHud::showControl() {
+    device_ = input().lastDevice();
     control->text = controlName(player, InputButton::kPowerUp);
-    show(control->object().parent(), player > 0 || input().lastDevice() != InputDevice::Touch);
+    show(control->object().parent(), player > 0 || device_ != InputDevice::Touch);
 }
 
 void WeaponsHud::onLateUpdate() {
@@ -66,6 +71,7 @@ void WeaponsHud::onLateUpdate() {
     const auto pickups = PowerUpsItemsGlobalParams::instance;
     if (!pickups || !pickups->isLive()) return object().setActive(false);
     showLife();
+    if (device_ != input().lastDevice()) showControl();
     if (crosshair->isLive()) followTarget();
 }
 

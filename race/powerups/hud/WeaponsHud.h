@@ -5,6 +5,7 @@
 namespace engine {
 class Image;
 class Text;
+enum class InputDevice;
 }  // namespace engine
 
 namespace QX::Generics {
@@ -40,11 +41,13 @@ private:
     void onLateUpdate() override;
     void showHeld(int powerUp);
     void describe(int powerUp);
+    void showControl();
     void showLife() const;
     void followTarget() const;
 
     Ref<PowerUpsSystem> system_;
     Ref<PowerUpsSystemAssistant> weapons_;
+    InputDevice device_{};
 };
 
 }  // namespace QX::Generics
