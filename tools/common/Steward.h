@@ -10,6 +10,16 @@
 
 namespace tools {
 
+struct HitTally {
+    int hits = 0;
+    int fatalHits = 0;
+
+    void add(const WeaponHit& hit) {
+        ++hits;
+        if (hit.isFatal) ++fatalHits;
+    }
+};
+
 /// Notes what happens to the racers of a race that is under way, until each has finished.
 class Steward : public Tracked {
 public:
@@ -23,12 +33,10 @@ public:
     std::vector<Crash> crashes;
     int shotDown = 0;
 
-    struct WeaponTally {
+    struct WeaponTally : HitTally {
         int taken = 0;
         /// To the last round, rather than traded or lost.
         int usedUp = 0;
-        int hits = 0;
-        int fatalHits = 0;
     };
 
     /// By power-up id.
@@ -86,10 +94,7 @@ private:
         }
     }
 
-    void noteHit(WeaponHit hit) {
-        ++weapons[hit.powerUp].hits;
-        if (hit.isFatal) ++weapons[hit.powerUp].fatalHits;
-    }
+    void noteHit(WeaponHit hit) { weapons[hit.powerUp].add(hit); }
 
     const LapCounterAndPosition& race_;
     /// By racer.

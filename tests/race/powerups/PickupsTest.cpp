@@ -73,10 +73,10 @@ TEST_F(PickupsTest, PilotsChooseByTheirPlaceAndLife) {
         std::array<int, 5> percent;
     };
     const Case cases[] = {
-        {0, 4, 6, Id::kNone, {70, 50, 40, 0, 0}},     {0, 4, 5, Id::kNone, {10, 90, 40, 0, 0}},
-        {2, 4, 6, Id::kNone, {0, 0, 25, 50, 50}},     {6, 4, 5, Id::kNone, {10, 90, 25, 70, 50}},
-        {0, 0, 6, Id::kShield, {0, 50, 40, 70, 30}},  {6, 4, 5, Id::kRepair, {10, 0, 25, 70, 50}},
-        {6, 4, 6, Id::kMine, {0, 0, 0, 70, 50}},      {6, 4, 6, Id::kMachineGun, {0, 0, 25, 70, 50}},
+        {0, 4, 6, Id::kNone, {70, 50, 40, 0, 0}},    {0, 4, 5, Id::kNone, {10, 90, 40, 0, 0}},
+        {2, 4, 6, Id::kNone, {0, 0, 25, 50, 50}},    {6, 4, 5, Id::kNone, {10, 90, 25, 70, 50}},
+        {0, 0, 6, Id::kShield, {0, 50, 40, 70, 30}}, {6, 4, 5, Id::kRepair, {10, 0, 25, 70, 50}},
+        {6, 4, 6, Id::kMine, {0, 0, 0, 70, 50}},     {6, 4, 6, Id::kMachineGun, {0, 0, 25, 70, 50}},
         {6, 4, 6, Id::kMissile, {0, 0, 25, 70, 0}},
     };
     constexpr int kDraws = 3000;
@@ -91,7 +91,8 @@ TEST_F(PickupsTest, PilotsChooseByTheirPlaceAndLife) {
                 group.listLookAtPowerUp[rule].b_PowerUpAvailable = true;
                 chosen += group.PowerUpSelectionRules({{0, 1, 2, 3, 4}, kPilot, rule}) ? 1 : 0;
             }
-            EXPECT_NEAR(100.0 * chosen / kDraws, each.percent[rule], 3) << "case " << &each - cases << ", rule " << rule;
+            EXPECT_NEAR(100.0 * chosen / kDraws, each.percent[rule], 3)
+                << "case " << &each - cases << ", rule " << rule;
         }
     }
 }

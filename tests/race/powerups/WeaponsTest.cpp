@@ -213,7 +213,9 @@ TEST_F(WeaponsTest, PilotsRepairWhenLowShieldWhenHitAndMineAFollower) {
 
 TEST_F(WeaponsTest, HitsFlushTheScreenAndBulletsLeaveHoles) {
     const BulletFx& holes = the<BulletFx>();
-    const auto holeCount = [&] { return std::ranges::count_if(holes.bulletRectList, [](auto hole) { return hole->isActiveInHierarchy(); }); };
+    const auto holeCount = [&] {
+        return std::ranges::count_if(holes.bulletRectList, [](auto hole) { return hole->isActiveInHierarchy(); });
+    };
     damage().lifePoints = 100;
     damage().LifeUpdate(-2, VehicleDamage::kMissileDamage);
     run(1);

@@ -1,8 +1,10 @@
 // The script lines that collect, use and check power-ups.
 
 #include "core/race/VehiclesRef.h"
+#include "race/laps/LapCounterAndPosition.h"
 #include "race/powerups/PowerUpsSystemAssistant.h"
 #include "race/powerups/weapons/PU_MissilePrefab.h"
+#include "tools/common/Steward.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/pilot/TestPilot.h"
 #include "tools/drive/race/CombatObjectives.h"
@@ -33,8 +35,15 @@ void collect(Driver& driver, ScriptLine& line) {
 
 void fight(Driver& driver, ScriptLine& line) {
     const float seconds = line.numberOr(kLongestFight);
+    const Tracked witness;
+    tools::HitTally dealt;
+    tools::HitTally taken;
+    playerOne().hitScored.subscribe(witness, [&](WeaponHit hit) { dealt.add(hit); });
+    playerOne().hitTaken.subscribe(witness, [&](WeaponHit hit) { taken.add(hit); });
     CombatObjectives objectives({});
     flyObjectives(driver, objectives, InputDevice::Keyboard, seconds);
+    fmt::print("hits_dealt={} shot_down={} hits_taken={} was_shot_down={} place={}\n", dealt.hits, dealt.fatalHits,
+               taken.hits, taken.fatalHits, LapCounterAndPosition::standingOf(0)->RacePos + 1);
 }
 
 /// Until player one has dealt, or taken, a hit of that weapon.
