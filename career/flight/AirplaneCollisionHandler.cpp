@@ -25,6 +25,13 @@ void AirplaneCollisionHandler::onEnable() {
     show(checkpointEffect, false);
 }
 
+/// Counted here rather than by a delayed call, which would go on while a pause has the aircraft switched off.
+void AirplaneCollisionHandler::onUpdate() {
+    if (shieldSecondsLeft_ <= 0) return;
+    shieldSecondsLeft_ -= deltaTime();
+    if (shieldSecondsLeft_ <= 0) DisableShield();
+}
+
 bool AirplaneCollisionHandler::isMissionRunning() const {
     return gameplayHandler_ && !gameplayHandler_->GameCompleted;
 }
@@ -65,8 +72,7 @@ void AirplaneCollisionHandler::collectBoost() {
 void AirplaneCollisionHandler::collectShield() {
     playUiSound(SoundClip::PurchaseSound);
     EnableShield();
-    cancelCalls("DisableShield");
-    callAfter(kShieldSeconds, "DisableShield");
+    shieldSecondsLeft_ = kShieldSeconds;
 }
 
 void AirplaneCollisionHandler::EnableShield() {

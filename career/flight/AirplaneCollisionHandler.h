@@ -27,6 +27,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onUpdate() override;
 
 private:
     bool isMissionRunning() const;
@@ -38,4 +39,5 @@ private:
     void crash();
 
     Ref<GameplayHandler> gameplayHandler_;
+    float shieldSecondsLeft_ = 0;
 };

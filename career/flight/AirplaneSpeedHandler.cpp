@@ -51,7 +51,7 @@ void AirplaneSpeedHandler::onUpdate() {
     if (share > 0 && std::abs(speed - speedSlider->value) < kArrivalGap) speed = speedSlider->value;
 
     const int knots = static_cast<int>(speed * kKnotsPerSpeed);
-    if (knots != std::exchange(shownKnots_, knots)) speedText->text = fmt::format("{}KTS", knots);
+    if (knots != std::exchange(shownKnots_, knots)) speedText->text = fmt::format("<b>{}</b><gap>KTS", knots);
 }
 
 void AirplaneSpeedHandler::BoostPickupCollected() {

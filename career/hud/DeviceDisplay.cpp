@@ -1,5 +1,6 @@
 #include "career/hud/DeviceDisplay.h"
 
+#include "core/text/LanguageManager.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/CanvasGroup.h"
 
@@ -15,6 +16,11 @@ namespace {
 
 constexpr float kFadePerSecond = 4;
 
+int language() {
+    const auto languages = QX::Generics::LanguageManager::instance;
+    return languages ? languages->currentLanguage : 0;
+}
+
 }  // namespace
 
 void DeviceText::checkData() const {
@@ -26,11 +32,12 @@ void DeviceText::onEnable() {
 }
 
 void DeviceText::onUpdate() {
-    if (input().lastDevice() != wordedFor_) word();
+    if (input().lastDevice() != wordedFor_ || language() != wordedIn_) word();
 }
 
 void DeviceText::word() {
     wordedFor_ = input().lastDevice();
+    wordedIn_ = language();
     const auto& words = wordedFor_ == InputDevice::Touch     ? touch
                         : wordedFor_ == InputDevice::Gamepad ? gamepad
                                                              : keyboard;

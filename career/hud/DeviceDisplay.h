@@ -7,7 +7,7 @@ namespace engine {
 class CanvasGroup;
 }
 
-/// Words the text on its object for the device in use. Whoever has a mouse has a keyboard too.
+/// Words the text on its object for the device and the language in use. Whoever has a mouse has a keyboard too.
 class DeviceText : public Component {
 public:
     /// Nothing is shown for a device that is left out.
@@ -25,6 +25,7 @@ private:
     void word();
 
     InputDevice wordedFor_ = InputDevice::Keyboard;
+    int wordedIn_ = 0;
 };
 
 /// Fades on-screen controls away while a keyboard or a gamepad is in use. A press on them brings them back.

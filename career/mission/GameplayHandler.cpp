@@ -20,8 +20,8 @@
 // The start, the pause and the ways out. The win and the loss are in MissionResults.cpp.
 
 REGISTER(GameplayHandler) {
-    FIELDS(envirnment, LevelCompletePanel, levelFailedPanel, pausePanel, laodingPanel, gameplayControls, controlsTypes,
-           gameCompleteConfitie, checkpointCollectedText);
+    FIELDS(envirnment, LevelCompletePanel, levelFailedPanel, pausePanel, settingsPanel, laodingPanel, gameplayControls,
+           controlsTypes, gameCompleteConfitie, checkpointCollectedText);
     FIELDS(rewardCashText, rewardGemText, rewardlevelText, rewardDistanceText, rewardSpeedText, levelIndexText,
            levelDistanceText, speedText, coinsText, gemsText, timmerText, timeAddedText);
     FIELDS(fireImage, fireButton, fillRate, rewardCounterPanel, rewardCounterText, rewardSkippedPanel,
@@ -156,10 +156,13 @@ void GameplayHandler::LoadGameplayScene() {
 }
 
 void GameplayHandler::leaveFor(int buildIndex) {
-    // Neither an advertisement that is still to come nor a hint's slow motion may follow the player out.
+    // Nothing may follow the player out: no late result or advertisement, no slow motion, no muted engines.
+    GameCompleted = true;
     stopRoutines();
+    cancelCalls();
     EnableDisableGameControls(false);
     setTimeScale(1);
+    EnableRccSounds();
     PlayClickSound();
     DLW_AdsManager::HideBanner();
     DLW_AdsManager::HideAdaptiveBanner();

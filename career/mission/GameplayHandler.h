@@ -20,6 +20,8 @@ public:
     Ref<SceneObject> LevelCompletePanel;
     Ref<SceneObject> levelFailedPanel;
     Ref<SceneObject> pausePanel;
+    /// Opened from the pause panel.
+    Ref<SceneObject> settingsPanel;
     Ref<SceneObject> laodingPanel;
     Ref<SceneObject> gameplayControls;
     /// By the stored layout: joystick, eight arrows, simple arrows.
@@ -54,7 +56,7 @@ public:
     Ref<SceneObject> doubleRewardOffer;
     std::string moreGamesUrl;
 
-    /// Set by the first result, which stands.
+    /// Set by the first result, which stands, and by leaving.
     bool GameCompleted = false;
     int rewardCashAmount = 0;
     int rewardGemAmount = 0;
@@ -109,6 +111,7 @@ private:
     void showChosenControls();
     bool endMission();
     void report(std::string_view event, std::string_view value) const;
+    void showWinPanel(Ref<SceneObject> panel);
     void showRewardTexts(int times);
     void GiveStars();
     void LevelStatusUpdating();
@@ -118,4 +121,6 @@ private:
     void LoadGameplayScene();
     void leaveFor(int buildIndex);
     Routine loadBehindPanel(int buildIndex);
+
+    RoutineHandle interstitialWait_;
 };

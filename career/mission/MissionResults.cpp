@@ -24,7 +24,9 @@ bool GameplayHandler::endMission() {
     if (std::exchange(GameCompleted, true)) return false;
     EnableDisableGameControls(false);
     // A missile that is already under way can decide a paused mission.
+    if (pausePanel->isActive()) DisablePlayer(true);
     show(pausePanel, false);
+    show(settingsPanel, false);
     return true;
 }
 
@@ -69,13 +71,19 @@ void GameplayHandler::ShowGameFailedUI() {
     startRoutine(showInterstitialSoon());
 }
 
-void GameplayHandler::ShowCompletePanel(bool isRewarded) {
+/// One at a time: an advertisement reports a moment after it closes, when the player may have moved on already.
+void GameplayHandler::showWinPanel(Ref<SceneObject> panel) {
     stopRoutines();
-    show(rewardCounterPanel, false);
+    for (const auto& each : {rewardCounterPanel, rewardSkippedPanel, rewardCongratsPanel, LevelCompletePanel}) {
+        show(each, each == panel);
+    }
+}
+
+void GameplayHandler::ShowCompletePanel(bool isRewarded) {
+    showWinPanel(LevelCompletePanel);
     show(doubleRewardOffer, !isRewarded && DLW_AdsManager::IsRewardedVideoAvailable());
-    show(LevelCompletePanel, true);
     startRoutine(showRectangleSoon());
-    if (!isRewarded) startRoutine(showInterstitialSoon());
+    if (!isRewarded) interstitialWait_ = startRoutine(showInterstitialSoon());
 }
 
 void GameplayHandler::PlayWinUISound() {
@@ -136,20 +144,18 @@ Routine GameplayHandler::countDownToReward() {
 }
 
 void GameplayHandler::DoubleReward() {
-    stopRoutines();
-    show(rewardCounterPanel, false);
-    show(rewardCongratsPanel, true);
+    showWinPanel(rewardCongratsPanel);
     GiveReward();
 }
 
 void GameplayHandler::SkipRewardedInterstitial() {
-    stopRoutines();
-    show(rewardCounterPanel, false);
-    show(rewardSkippedPanel, true);
+    showWinPanel(rewardSkippedPanel);
 }
 
 void GameplayHandler::watchVideoToDoubleReward() {
     PlayClickSound();
+    // It would open the moment the video closes.
+    interstitialWait_.stop();
     DLW_AdsManager::ShowRewardedVideo({*this, [this] { WatchAdsToGet2xRewardSucessfull(); }});
 }
 

@@ -35,7 +35,13 @@ void RateUsManager::schedulePrompt() {
 void RateUsManager::ShowLocalRateUsScreen() {
     if (!DLW_AdsManager::IsInternetAvailable() || RateUsShown()) return;
     show(localReviewPanel, true);
+    isPrompting_ = true;
     setTimeScale(0);
+}
+
+/// A scene that was loading already takes the prompt away, and must not begin frozen.
+void RateUsManager::onDestroy() {
+    if (isPrompting_) TimeScale();
 }
 
 void RateUsManager::OnStarClick(int index) {
@@ -56,6 +62,7 @@ void RateUsManager::DisableSelf() {
     show(localReviewPanel, false);
     if (std::exchange(thank, false)) show(thankYouScreen, true);
     showStars(0, true);
+    isPrompting_ = false;
     setTimeScale(1);
 }
 

@@ -27,11 +27,13 @@ public:
 
 private:
     void onFirstRun() override { schedulePrompt(); }
+    void onDestroy() override;
     void schedulePrompt();
     void showStars(int count, bool interactable);
     Routine closeAfter(float realDelay);
     Routine reviewInStore();
 
     bool thank = false;
+    bool isPrompting_ = false;
     RoutineHandle closing_;
 };

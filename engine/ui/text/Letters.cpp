@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kBoldOn = "<b>";
 constexpr std::string_view kBoldOff = "</b>";
+constexpr std::string_view kGap = "<gap>";
 
 bool take(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) return false;
@@ -44,6 +45,8 @@ std::vector<Letter> parseLetters(std::string_view text) {
             bold = true;
         } else if (take(text, kBoldOff)) {
             bold = false;
+        } else if (take(text, kGap)) {
+            letters.push_back({' ', bold});
         } else {
             letters.push_back({takeCode(text), bold});
         }
@@ -54,7 +57,8 @@ std::vector<Letter> parseLetters(std::string_view text) {
 std::string withoutTags(std::string_view text) {
     std::string plain;
     while (!text.empty()) {
-        if (!take(text, kBoldOn) && !take(text, kBoldOff)) plain += static_cast<char>(takeByte(text));
+        if (take(text, kBoldOn) || take(text, kBoldOff) || take(text, kGap)) continue;
+        plain += static_cast<char>(takeByte(text));
     }
     return plain;
 }

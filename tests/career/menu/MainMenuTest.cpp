@@ -6,6 +6,7 @@
 #include "career/rewards/DateText.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
+#include "services/shell/RateUsManager.h"
 #include "tests/services/ServicesTest.h"
 
 class MainMenuTest : public ServicesTest {
@@ -155,5 +156,22 @@ TEST(DateText, ReadsWhatItWritesAndNothingElse) {
     }
     for (const char* text : {"", "2/30/2024 1:00:00 AM", "1/1/2024 1:00:00", "1/1/99999999999 1:00:00 AM"}) {
         EXPECT_FALSE(parseDate(text)) << text;
+    }
+}
+
+TEST_F(MainMenuTest, ARatingPromptThatFallsDueDuringALoadFreezesNothing) {
+    for (const std::string target : {"CareerMissions", "RaceClub"}) {
+        enter();
+        run(2);
+        listLevels(0);
+        if (target == "RaceClub") {
+            menu().openRaceClub();
+        } else {
+            levels().LevelSelected();
+            run(0.52F);
+        }
+        the<RateUsManager>().ShowLocalRateUsScreen();
+        ASSERT_TRUE(runUntil([&] { return scenes().activeName() == target; })) << target;
+        EXPECT_EQ(timeScale(), 1) << target;
     }
 }

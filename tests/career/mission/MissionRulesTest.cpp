@@ -95,10 +95,10 @@ TEST_F(MissionRulesTest, TheSpeedFollowsTheThrottleThroughABoostAndNeverStopsInT
     AirplaneSpeedHandler& speed = the<AirplaneSpeedHandler>();
     ASSERT_TRUE(fliesPast(700));
     EXPECT_TRUE(speed.trailEffect->isEnabled());
-    EXPECT_EQ(speed.speedText->text, "210KTS");
+    EXPECT_EQ(speed.speedText->plainText(), "210KTS");
 
     input().post(KeyEvent{Key::S, true});
     run(12);
     EXPECT_FALSE(speed.trailEffect->isEnabled());
-    EXPECT_EQ(speed.speedText->text, "90KTS");
+    EXPECT_EQ(speed.speedText->plainText(), "90KTS");
 }

@@ -58,6 +58,22 @@ TEST_F(PropsTest, AnOrbiterGoesTwiceAsFastOnceDragged) {
     EXPECT_NEAR(heading("Moon"), 21, 1.5F);
 }
 
+TEST_F(PropsTest, SpinnersStartOutOfStepAndOnlyActiveMarksFollow) {
+    build(R"(
+- {name: Left, Rotateobject: {speed: 30}}
+- {name: Right, Rotateobject: {speed: 30}}
+- {name: Mark, MissileTargetUI: {objRef: ., rotationSpeed: 90, listObjToRotate: [/Shown, /Hidden]}}
+- {name: Shown}
+- {name: Hidden, active: false})");
+    frames(1);
+    const float first = heading("Left");
+    EXPECT_NE(first, heading("Right"));
+    run(1);
+    EXPECT_NEAR(deltaAngle(first, heading("Left")), 30, 1);
+    EXPECT_NEAR(at("Shown").euler().z, 90, 4);
+    EXPECT_EQ(at("Hidden").euler().z, 0);
+}
+
 TEST_F(PropsTest, TimersSwitchAndRemoveObjects) {
     SceneObject& note = build(R"(
 - {name: Note, DisableAfter: {disableDelay: 1}}
