@@ -8,17 +8,9 @@
 #include "kits/weapons/MissileLauncher.h"
 
 REGISTER(LockDisplay) {
-    FIELDS(camera, sight, locking, locked, warning, praise, widest);
+    FIELDS(camera, sight, locking, locked, warning, praise, widest, warningDistance);
     METHODS(praiseKill);
 }
-
-namespace {
-
-bool isThreatened(const Damageable& hull) {
-    return std::ranges::any_of(HomingMissile::allInFlight(), [&](const auto& each) { return each->isClosingOn(hull); });
-}
-
-}  // namespace
 
 void LockDisplay::praiseKill() {
     replay(praise);
@@ -27,7 +19,7 @@ void LockDisplay::praiseKill() {
 void LockDisplay::onLateUpdate() {
     const Ref<FighterWeapons> weapons = FighterWeapons::instance;
     const bool hasTarget = weapons && weapons->launcher->target();
-    warning->setActive(weapons && isThreatened(*weapons->hull));
+    warning->setActive(weapons && HomingMissile::threatTo(*weapons->hull, warningDistance));
     sight->setActive(hasTarget);
     if (hasTarget) showLock(*weapons->launcher);
 }

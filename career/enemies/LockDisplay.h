@@ -21,6 +21,8 @@ public:
     Ref<SceneObject> praise;
     /// The scale of `locking` as a lock begins.
     float widest = 2.2F;
+    /// A turn that begins much earlier shakes no missile off.
+    float warningDistance = 650;
 
     void praiseKill();
 

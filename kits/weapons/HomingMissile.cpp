@@ -28,6 +28,15 @@ const std::vector<Ref<HomingMissile>>& HomingMissile::allInFlight() {
     return service<MissilesInFlight>().list;
 }
 
+Ref<HomingMissile> HomingMissile::threatTo(const Damageable& target, float distance) {
+    for (const Ref<HomingMissile>& missile : allInFlight()) {
+        if (!missile->hasTarget() || missile->target.get() != &target) continue;
+        const Vec3 gap = missile->object().toLocal(target.aimPoint());
+        if (gap.z > 0 && glm::length(gap) <= distance) return missile;
+    }
+    return nullptr;
+}
+
 void HomingMissile::onEnable() {
     speed_ = age_ = 0;
     isSpent_ = false;
@@ -57,10 +66,6 @@ void HomingMissile::seek() {
         nearest = distance;
         target = each;
     }
-}
-
-bool HomingMissile::isClosingOn(const Damageable& candidate) const {
-    return hasTarget() && target.get() == &candidate && object().toLocal(candidate.aimPoint()).z > 0;
 }
 
 bool HomingMissile::hasTarget() const {

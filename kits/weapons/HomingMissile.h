@@ -32,9 +32,8 @@ public:
     Event<> hit, missed;
 
     static const std::vector<Ref<HomingMissile>>& allInFlight();
-
-    /// It is after `candidate`, and has not passed it.
-    bool isClosingOn(const Damageable& candidate) const;
+    /// One that is after `target`, is within `distance` of it and has not passed it.
+    static Ref<HomingMissile> threatTo(const Damageable& target, float distance);
 
 protected:
     void onEnable() override;

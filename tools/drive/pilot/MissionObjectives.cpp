@@ -53,13 +53,10 @@ bool isBlockedAhead(Vec3 position, Vec3 heading) {
 std::optional<Vec3> wayOutOfDanger(Vec3 heading) {
     if (!FighterWeapons::instance) return std::nullopt;
     const Damageable& hull = *FighterWeapons::instance->hull;
-    for (const Ref<HomingMissile>& missile : HomingMissile::allInFlight()) {
-        const Vec3 gap = missile->object().position() - hull.aimPoint();
-        if (!missile->isClosingOn(hull) || glm::length(gap) > kDodgeDistance) continue;
-        const Vec3 across = normalized(glm::cross(gap, kUp));
-        return glm::dot(across, heading) > 0 ? across : -across;
-    }
-    return std::nullopt;
+    const Ref<HomingMissile> missile = HomingMissile::threatTo(hull, kDodgeDistance);
+    if (!missile) return std::nullopt;
+    const Vec3 across = normalized(glm::cross(missile->object().position() - hull.aimPoint(), kUp));
+    return glm::dot(across, heading) > 0 ? across : -across;
 }
 
 class MissionObjectives : public Objectives {
