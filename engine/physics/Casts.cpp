@@ -29,15 +29,28 @@ Vec3 rayEnd(Vec3 origin, Vec3 direction, float maxDistance) {
     return origin + normalized(direction) * std::min(maxDistance, kLongestRay);
 }
 
-std::vector<Ref<Collider>> overlap(const ColliderShape& shape, Vec3 center, Quat rotation, LayerMask mask) {
+bool overlaps(const ColliderShape& shape, Vec3 center, Quat rotation, const PlacedCollider& placed) {
     Volume volume(shape, Vec3(1));
     volume.place(center, rotation);
-    std::vector<Ref<Collider>> found;
-    for (const PlacedCollider* placed : service<Physics>().collidersForCasts().near(volume.bounds())) {
-        if (isWanted(placed->collider, mask, Triggers::Hit) && volume.overlaps(placed->volume))
-            found.emplace_back(placed->collider);
+    return volume.overlaps(placed.volume);
+}
+
+/// Only a collider that lies across the box's surface takes the exact test.
+bool boxOverlaps(Vec3 center, Vec3 halfSize, Quat rotation, const PlacedCollider& placed) {
+    const auto [low, high] = placed.bounds;
+    const Vec3 middle = glm::conjugate(rotation) * ((low + high) / 2.F - center);
+    const float gap = glm::length(glm::max(glm::abs(middle) - halfSize, 0.F));
+    if (gap > glm::distance(low, high) / 2) return false;
+    if (gap == 0 && placed.volume.isConvex()) return true;
+    return overlaps({.kind = ColliderShape::Kind::Box, .size = halfSize * 2.F}, center, rotation, placed);
+}
+
+template <class Test>
+void findAround(Vec3 center, Vec3 reach, LayerMask mask, Test test, std::vector<Ref<Collider>>& found) {
+    found.clear();
+    for (const PlacedCollider* placed : service<Physics>().collidersForCasts().near({center - reach, center + reach})) {
+        if (isWanted(placed->collider, mask, Triggers::Hit) && test(*placed)) found.emplace_back(placed->collider);
     }
-    return found;
 }
 
 }  // namespace
@@ -65,12 +78,25 @@ std::vector<CastHit> castRayAll(Vec3 origin, Vec3 direction, float maxDistance, 
     return hits;
 }
 
+void overlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask mask, std::vector<Ref<Collider>>& found) {
+    const Vec3 reach = glm::abs(rotation * kRight) * halfSize.x + glm::abs(rotation * kUp) * halfSize.y +
+                       glm::abs(rotation * kForward) * halfSize.z;
+    const auto test = [&](const PlacedCollider& placed) { return boxOverlaps(center, halfSize, rotation, placed); };
+    findAround(center, reach, mask, test, found);
+}
+
 std::vector<Ref<Collider>> overlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask mask) {
-    return overlap({.kind = ColliderShape::Kind::Box, .size = halfSize * 2.F}, center, rotation, mask);
+    std::vector<Ref<Collider>> found;
+    overlapBox(center, halfSize, rotation, mask, found);
+    return found;
 }
 
 std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask) {
-    return overlap({.kind = ColliderShape::Kind::Sphere, .size = Vec3(radius)}, center, Quat(), mask);
+    const ColliderShape sphere{.kind = ColliderShape::Kind::Sphere, .size = Vec3(radius)};
+    const auto test = [&](const PlacedCollider& placed) { return overlaps(sphere, center, Quat(), placed); };
+    std::vector<Ref<Collider>> found;
+    findAround(center, Vec3(radius), mask, test, found);
+    return found;
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ std::optional<CastHit> castRay(Vec3 origin, Vec3 direction, float maxDistance, L
 std::vector<CastHit> castRayAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask = {});
 
 std::vector<Ref<Collider>> overlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask mask = {});
+/// For every frame: `found` is emptied and used again.
+void overlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask mask, std::vector<Ref<Collider>>& found);
 std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask = {});
 
 }  // namespace engine

@@ -14,14 +14,30 @@ btDbvtVolume toVolume(Bounds bounds) {
                                 {bounds.high.x, bounds.high.y, bounds.high.z});
 }
 
-struct Gatherer : btDbvt::ICollide {
-    explicit Gatherer(ColliderSet::Found& list) : found(list) { found.clear(); }
+/// The library's own searches allocate a stack each time.
+template <class Test>
+void gather(const btDbvtNode* node, const Test& meets, ColliderSet::Found& found) {
+    if (!node || !meets(node->volume)) return;
+    if (node->isleaf()) return found.push_back(static_cast<PlacedCollider*>(node->data));
+    gather(node->childs[0], meets, found);
+    gather(node->childs[1], meets, found);
+}
 
-    using btDbvt::ICollide::Process;
-    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<PlacedCollider*>(leaf->data)); }
-
-    ColliderSet::Found& found;
-};
+bool lineMeets(Vec3 from, Vec3 way, const btDbvtVolume& box) {
+    float enters = 0;
+    float leaves = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.Mins()[axis] - from[axis];
+        const float high = box.Maxs()[axis] - from[axis];
+        if (way[axis] == 0) {
+            if (low > 0 || high < 0) return false;
+            continue;
+        }
+        enters = std::max(enters, std::min(low / way[axis], high / way[axis]));
+        leaves = std::min(leaves, std::max(low / way[axis], high / way[axis]));
+    }
+    return enters <= leaves;
+}
 
 }  // namespace
 
@@ -71,14 +87,17 @@ void ColliderSet::follow(PlacedCollider& placed) {
 }
 
 const ColliderSet::Found& ColliderSet::near(Bounds bounds) {
-    Gatherer gatherer(found_);
-    tree_->collideTV(tree_->m_root, toVolume(bounds), gatherer);
+    const btDbvtVolume volume = toVolume(bounds);
+    found_.clear();
+    gather(tree_->m_root, [&](const btDbvtVolume& box) { return Intersect(box, volume); }, found_);
     return sorted();
 }
 
 const ColliderSet::Found& ColliderSet::along(Vec3 from, Vec3 to) {
-    Gatherer gatherer(found_);
-    if (from != to) btDbvt::rayTest(tree_->m_root, {from.x, from.y, from.z}, {to.x, to.y, to.z}, gatherer);
+    const btDbvtVolume span = toVolume({glm::min(from, to), glm::max(from, to)});
+    const auto meets = [&](const btDbvtVolume& box) { return Intersect(box, span) && lineMeets(from, to - from, box); };
+    found_.clear();
+    if (from != to) gather(tree_->m_root, meets, found_);
     return sorted();
 }
 

@@ -34,18 +34,18 @@ Ref<PowerUpsSystem> PowerUpsAIDetectVehicle::target() const {
     return currentPlaneDetected ? currentPlaneDetected->getInParents<PowerUpsSystem>() : nullptr;
 }
 
-std::vector<Ref<SceneObject>> PowerUpsAIDetectVehicle::ReturnListTransformsDectected() const {
-    std::vector<Ref<SceneObject>> hulls;
-    const SceneObject& box = object();
-    for (const Ref<Collider>& found : overlapBox(box.position(), box.localScale() / 2.F, box.rotation(), m_LayerMask)) {
-        if (found->hasTag(kHullTag)) hulls.emplace_back(found->object());
+const std::vector<Ref<SceneObject>>& PowerUpsAIDetectVehicle::ReturnListTransformsDectected() {
+    overlapBox(object().position(), object().localScale() / 2.F, object().rotation(), m_LayerMask, colliders_);
+    hulls_.clear();
+    for (const Ref<Collider>& found : colliders_) {
+        if (found->hasTag(kHullTag)) hulls_.emplace_back(found->object());
     }
-    return hulls;
+    return hulls_;
 }
 
 void PowerUpsAIDetectVehicle::onPhysicsStep() {
     if (!objForRefDistance) return;
-    const std::vector<Ref<SceneObject>> hulls = ReturnListTransformsDectected();
+    const std::vector<Ref<SceneObject>>& hulls = ReturnListTransformsDectected();
     if (hulls.empty()) return reset();
 
     listObjDectected.clear();

@@ -30,7 +30,8 @@ public:
     bool b_AI = true;
 
     bool Bool_Init() { return true; }
-    std::vector<Ref<SceneObject>> ReturnListTransformsDectected() const;
+    /// The hulls that are in the box now. The answer lasts until the next call.
+    const std::vector<Ref<SceneObject>>& ReturnListTransformsDectected();
     Ref<PowerUpsSystem> target() const;
 
 private:
@@ -42,6 +43,8 @@ private:
 
     Vec3 refColliderSize;
     std::vector<objDetected> listObjDectected;
+    std::vector<Ref<Collider>> colliders_;
+    std::vector<Ref<SceneObject>> hulls_;
 };
 
 }  // namespace QX::Generics

@@ -9,13 +9,13 @@
 namespace {
 
 using Id = PowerUpId;
-using WeaponsTest = CombatTest;
+using RaceWeaponsTest = CombatTest;
 
 int mineCount() {
     return countOf(findComponents<PU_MinePrefab>());
 }
 
-TEST_F(WeaponsTest, AFourthAttackInTenSecondsBarsAllForTenMore) {
+TEST_F(RaceWeaponsTest, AFourthAttackInTenSecondsBarsAllForTenMore) {
     const auto attack = [](int times) {
         for (int i = 0; i < times; ++i) {
             system().PlayerLockedWarning(160, {1, 0, 0, 0.55F});
@@ -43,7 +43,7 @@ TEST_F(WeaponsTest, AFourthAttackInTenSecondsBarsAllForTenMore) {
     EXPECT_TRUE(system().b_EnemyAttackAllowed);
 }
 
-TEST_F(WeaponsTest, APlayersGunFiresWhileTheKeyIsHeldAndHitsOnlyWhatIsLocked) {
+TEST_F(RaceWeaponsTest, APlayersGunFiresWhileTheKeyIsHeldAndHitsOnlyWhatIsLocked) {
     const PU_MachineGun& gun = weapons().puMachineGun;
     give(kPlayer, Id::kMachineGun);
     holdKey(true);
@@ -68,7 +68,7 @@ TEST_F(WeaponsTest, APlayersGunFiresWhileTheKeyIsHeldAndHitsOnlyWhatIsLocked) {
     EXPECT_FALSE(isShown("Weapons/Slot"));
 }
 
-TEST_F(WeaponsTest, AnExplosionEndsTheFiringClearsTheHudAndShieldsTheReturn) {
+TEST_F(RaceWeaponsTest, AnExplosionEndsTheFiringClearsTheHudAndShieldsTheReturn) {
     give(kPlayer, Id::kMachineGun);
     holdKey(true);
     run(0.1F);
@@ -85,7 +85,7 @@ TEST_F(WeaponsTest, AnExplosionEndsTheFiringClearsTheHudAndShieldsTheReturn) {
     EXPECT_FALSE(weapons().puShield.Grp_Shield->isActive());
 }
 
-TEST_F(WeaponsTest, APilotWarnsThenFiresABurstWhichAShieldCallsOff) {
+TEST_F(RaceWeaponsTest, APilotWarnsThenFiresABurstWhichAShieldCallsOff) {
     putAhead(1, -100);
     putAhead(2, -130);
     EXPECT_EQ(weapons(1).puMachineGun.target(), Ref(system()));
@@ -105,7 +105,7 @@ TEST_F(WeaponsTest, APilotWarnsThenFiresABurstWhichAShieldCallsOff) {
     EXPECT_EQ(weapons(1).puMachineGun.howManyBullet, weapons(1).puMachineGun.refHowManyBulletAI - 4);
 }
 
-TEST_F(WeaponsTest, AMissileSlidesOutHomesAndHits) {
+TEST_F(RaceWeaponsTest, AMissileSlidesOutHomesAndHits) {
     give(kPlayer, Id::kMissile);
     putAhead(1, 150, 50);
     putAhead(2, 200, -40);
@@ -130,7 +130,7 @@ TEST_F(WeaponsTest, AMissileSlidesOutHomesAndHits) {
     EXPECT_FALSE(findComponent<PU_MissilePrefab>());
 }
 
-TEST_F(WeaponsTest, MissilesDoNoHarmWithoutATargetOrToOneThatIsShieldedOrGone) {
+TEST_F(RaceWeaponsTest, MissilesDoNoHarmWithoutATargetOrToOneThatIsShieldedOrGone) {
     give(kPlayer, Id::kMissile);
     putAhead(1, weapons().pu_Missile.detectedTargetMaxDistance + 30);
     pressKey();
@@ -154,7 +154,7 @@ TEST_F(WeaponsTest, MissilesDoNoHarmWithoutATargetOrToOneThatIsShieldedOrGone) {
     EXPECT_FALSE(missiles.at(1)->objTarget);
 }
 
-TEST_F(WeaponsTest, APilotLocksOnTwiceBeforeItsSalvo) {
+TEST_F(RaceWeaponsTest, APilotLocksOnTwiceBeforeItsSalvo) {
     putAhead(1, -150);
     give(1, Id::kMissile);
     run(1.8F);
@@ -165,7 +165,7 @@ TEST_F(WeaponsTest, APilotLocksOnTwiceBeforeItsSalvo) {
     EXPECT_TRUE(system(1).holds(Id::kNone));
 }
 
-TEST_F(WeaponsTest, AMineSparesItsOwnerAndTheShieldedAndExplodesTheNext) {
+TEST_F(RaceWeaponsTest, AMineSparesItsOwnerAndTheShieldedAndExplodesTheNext) {
     putAhead(1, -60);
     putAhead(2, -160);
     damage(1).b_Invincibility = true;
@@ -192,7 +192,7 @@ TEST_F(WeaponsTest, AMineSparesItsOwnerAndTheShieldedAndExplodesTheNext) {
     EXPECT_EQ(mineCount(), 0);
 }
 
-TEST_F(WeaponsTest, PilotsRepairWhenLowShieldWhenHitAndMineAFollower) {
+TEST_F(RaceWeaponsTest, PilotsRepairWhenLowShieldWhenHitAndMineAFollower) {
     give(1, Id::kRepair);
     give(2, Id::kShield);
     putAhead(3, 170, 20);
@@ -211,7 +211,7 @@ TEST_F(WeaponsTest, PilotsRepairWhenLowShieldWhenHitAndMineAFollower) {
     EXPECT_FALSE(damage(2).b_Invincibility);
 }
 
-TEST_F(WeaponsTest, HitsFlushTheScreenAndBulletsLeaveHoles) {
+TEST_F(RaceWeaponsTest, HitsFlushTheScreenAndBulletsLeaveHoles) {
     const BulletFx& holes = the<BulletFx>();
     const auto holeCount = [&] {
         return std::ranges::count_if(holes.bulletRectList, [](auto hole) { return hole->isActiveInHierarchy(); });
