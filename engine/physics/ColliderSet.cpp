@@ -89,7 +89,8 @@ void ColliderSet::follow(PlacedCollider& placed) {
 const ColliderSet::Found& ColliderSet::near(Bounds bounds) {
     const btDbvtVolume volume = toVolume(bounds);
     found_.clear();
-    gather(tree_->m_root, [&](const btDbvtVolume& box) { return Intersect(box, volume); }, found_);
+    gather(
+        tree_->m_root, [&](const btDbvtVolume& box) { return Intersect(box, volume); }, found_);
     return sorted();
 }
 

@@ -25,8 +25,8 @@ void report(const Steward& steward, double cpuSeconds) {
                    GameModeGlobal::instance->vehicleIDList[standing.ID], standing.globalTime);
     }
     for (const auto& [powerUp, tally] : steward.weapons) {
-        fmt::print("power_up={} taken={} used={} hits={} fatal={}\n", powerUpWord(powerUp), tally.taken,
-                   tally.usedUp, tally.hits, tally.fatalHits);
+        fmt::print("power_up={} taken={} used={} hits={} fatal={}\n", powerUpWord(powerUp), tally.taken, tally.usedUp,
+                   tally.hits, tally.fatalHits);
     }
     fmt::print("laps_by_main_loop={} laps_by_route={} shot_down={}\n", steward.lapsByMainLoop(), steward.lapsByRoute(),
                steward.shotDown);
