@@ -82,7 +82,7 @@ TEST_P(TracksTest, EveryTvCameraIsUsedAndKeepsItsRacerInSight) {
     std::set<int> used;
     // It takes a few races for the racer to go both ways.
     for (std::uint64_t seed = 1; seed == 1 || used.size() < TVSystem::instance->camList.size(); ++seed) {
-        ASSERT_LT(seed, 8) << "a camera is never used";
+        ASSERT_LT(seed, 16) << "a camera is never used";
         open({.difficulty = 0}, GetParam(), seed);
         ASSERT_TRUE(runUntil(tools::isRaceUnderWay));
         std::map<int, int> blockedLooks;

@@ -34,6 +34,7 @@ const Mesh& ModelRenderer::farMesh() {
 }
 
 void ModelRenderer::draw(DrawList& list) {
+    if (range && glm::distance(list.view().position, object().position()) > *range) return;
     const float shrink = shrinkNear(list.view(), object().position(), shrinksWithin);
     if (!model || shrink == 0) return;
     const float size = glm::length(mesh().bounds().size() * object().scale());
@@ -47,7 +48,7 @@ void ModelRenderer::checkData() const {
 }
 
 REGISTER(ModelRenderer) {
-    FIELDS(model, paints, material, shrinksWithin);
+    FIELDS(model, paints, material, range, shrinksWithin);
     METHODS(setModel, setMaterial);
 }
 

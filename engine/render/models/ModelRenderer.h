@@ -17,6 +17,8 @@ public:
     /// New colours for some of the model's paint slots.
     Paints paints;
     Asset<Material> material;
+    /// When set, it is not drawn from further away than this.
+    std::optional<float> range;
     /// For what a camera may fly through: see `shrinkNear`.
     float shrinksWithin = 0;
 
