@@ -6,7 +6,7 @@
 namespace {
 
 /// A launcher at the origin that looks along +z, and writes down its events.
-class WeaponsTest : public WorldTest {
+class LauncherTest : public WorldTest {
 protected:
     void arm(const std::string& others) {
         useAssets({{"templates/dart.yaml", "{name: Dart, HomingMissile: {lifetime: 4, obstacles: all}}"}});
@@ -23,7 +23,7 @@ protected:
     std::string heard;
 };
 
-TEST_F(WeaponsTest, LocksOnlyOnAnEnemyThatIsNearAheadAndInSight) {
+TEST_F(LauncherTest, LocksOnlyOnAnEnemyThatIsNearAheadAndInSight) {
     const std::pair<const char*, bool> cases[] = {
         {"- {position: [100, 0, 500], Damageable: {team: 1}, SphereCollider: {radius: 9}}", true},
         {"- {position: [0, 0, 500], Damageable: {team: 0}}", false},
@@ -40,7 +40,7 @@ TEST_F(WeaponsTest, LocksOnlyOnAnEnemyThatIsNearAheadAndInSight) {
     }
 }
 
-TEST_F(WeaponsTest, HomesInAndMovesOnOnceEnoughMissilesAreOnTheirWay) {
+TEST_F(LauncherTest, HomesInAndMovesOnOnceEnoughMissilesAreOnTheirWay) {
     arm("- {name: Ship, position: [60, 0, 650], Damageable: {team: 1, hitPoints: 2, radius: 2}}\n"
         "- {name: Tank, position: [-200, 0, 600], Damageable: {team: 1, hitPoints: 1}}");
     run(1);
@@ -62,7 +62,7 @@ TEST_F(WeaponsTest, HomesInAndMovesOnOnceEnoughMissilesAreOnTheirWay) {
     EXPECT_FALSE(findComponent<HomingMissile>(Search::All));
 }
 
-TEST_F(WeaponsTest, AMissileMissesOnceWhateverItMeetsOrLoses) {
+TEST_F(LauncherTest, AMissileMissesOnceWhateverItMeetsOrLoses) {
     arm("- {position: [0, 0, 200], BoxCollider: {size: 9}}");
     launcher().fire();
     run(2);
