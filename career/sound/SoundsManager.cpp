@@ -3,6 +3,7 @@
 #include "career/prefs/PlayerPrefHandler.h"
 #include "core/idioms/Singleton.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/reflect/ArgumentList.h"
 #include "kits/tweens/Tweens.h"
 
 namespace {
@@ -33,6 +34,7 @@ REGISTER(SoundsManager) {
             PlayVehicleSelectionMusicFromMenu, PlayVehicleSelectionMusicFromGameplay, PlayGameplayMusic,
             StopGameplayMusic, PlayGameplayMusicFromVehicleSelection, PlayGameplayMusicFromMenu,
             DecreaseVehicleSelectionSound);
+    METHODS_WITH_LIST(FadeInMusic, FadeOutMusic);
 }
 
 void playUiSound(SoundClip clip) {

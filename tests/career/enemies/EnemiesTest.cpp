@@ -68,6 +68,18 @@ TEST_F(EnemiesTest, OnlyTheShotAtTheLastEnemyIsFollowedAndTheAircraftWaitsForIt)
     EXPECT_FALSE(mission().GameCompleted);
 }
 
+TEST_F(EnemiesTest, AMissileThatWinsDuringAPauseEndsWithTheAircraftInFlight) {
+    fight(1, "{use: missions/enemies/radar, position: [0, 350, 700]}");
+    fireOnceLocked();
+    ASSERT_TRUE(isMissileCameraOn());
+    const Vec3 waiting = position();
+    mission().PauseGame(true);
+    ASSERT_TRUE(runUntil([] { return mission().GameCompleted; }));
+    run(1);
+    EXPECT_GT(position().z, waiting.z + 10);
+    EXPECT_TRUE(runUntil([] { return mission().LevelCompletePanel->isActive(); }, 2));
+}
+
 TEST_F(EnemiesTest, ATurretCostsAChanceUnlessShieldedAndFallsSilentWhenDestroyed) {
     fight(2, "{use: missions/enemies/turret, position: [0, 300, 1400]}");
     ASSERT_TRUE(runUntil([] { return chances() == 2; }, 15));
