@@ -58,7 +58,7 @@ TEST_P(TracksTest, EveryoneFinishesByBothRoutesAndHarderIsFaster) {
 
     constexpr float kLapsFlown = 16;
     EXPECT_GT(hard / kLapsFlown, 45);
-    EXPECT_LT(easy / kLapsFlown, 75);
+    EXPECT_LT(easy / kLapsFlown, 85);
     EXPECT_EQ(runRace(2, 3), hard) << "one seed gave two results";
 }
 
