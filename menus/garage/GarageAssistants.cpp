@@ -1,7 +1,8 @@
 #include "menus/garage/GarageAssistants.h"
 
-#include "core/idioms/Gate.h"
+#include "core/idioms/Idioms.h"
 #include "core/modes/InfoVehicle.h"
+#include "core/text/CurrentText.h"
 #include "menus/coins/InfoCoins.h"
 #include "menus/garage/GarageManager.h"
 #include "menus/pages/Pages.h"
@@ -25,7 +26,7 @@ REGISTER(GarageManagerAssistant) {
 }
 
 REGISTER(GarageBuyButtonAssistant) {
-    METHODS(CheckIfConditions, BuyVehicle, WrongResult);
+    METHODS(CheckIfConditions, BuyVehicle, WrongResult, showName, showPrice);
 }
 
 void GarageManagerAssistant::OpenGarage() {
@@ -57,6 +58,14 @@ void GarageBuyButtonAssistant::BuyVehicle() {
 void GarageBuyButtonAssistant::WrongResult() {
     GarageManager::instance->BuyButtonFeedback(displayedRow().isUnlocked ? GarageManager::kAlreadyOwned
                                                                          : GarageManager::kNotEnoughCoins);
+}
+
+void GarageBuyButtonAssistant::showName(Ref<CurrentText> label) const {
+    label->showString(displayedRow().name);
+}
+
+void GarageBuyButtonAssistant::showPrice(Ref<CurrentText> label) const {
+    label->showString(coinText(displayedRow().cost));
 }
 
 }  // namespace QX::Generics

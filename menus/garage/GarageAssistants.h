@@ -4,6 +4,8 @@
 
 namespace QX::Generics {
 
+class CurrentText;
+
 /// Opens the garage from another page, and returns there.
 class GarageManagerAssistant : public Component {
 public:
@@ -17,6 +19,9 @@ public:
     bool CheckIfConditions() const;
     void BuyVehicle();
     void WrongResult();
+    /// For the page that asks before buying.
+    void showName(Ref<CurrentText> label) const;
+    void showPrice(Ref<CurrentText> label) const;
 };
 
 }  // namespace QX::Generics

@@ -45,8 +45,8 @@ const Command kExpectFocus("expect focus", "\"LABEL\"", expectFocus);
 
 void PageWatch::check() {
     const bool hasPages = static_cast<bool>(CanvasMainMenuManager::instance);
-    if (!hasPages || isGateOpen() || realTime() < lastOpenAt_) lastOpenAt_ = realTime();
-    if (realTime() - lastOpenAt_ > kLongestClosure) throw Failure("the interaction gate stays closed");
+    if (!lastOpenAt_ || !hasPages || isGateOpen() || realTime() < *lastOpenAt_) lastOpenAt_ = realTime();
+    if (realTime() - *lastOpenAt_ > kLongestClosure) throw Failure("the interaction gate stays closed");
     if (!hasPages || !canSwitchPage()) return;
     if (!isAloneOnScreen(currentPage())) throw Failure(fmt::format("page {} is not alone on screen", currentPage()));
     if (isGamePaused() && pageMachine().B_GamePageInGameplayScene()) throw Failure("paused without the pause page");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace drive {
 
 /// Looks out for a page machine that has jammed. Scenes without one always pass.
@@ -9,7 +11,7 @@ public:
     void check();
 
 private:
-    double lastOpenAt_ = 0;
+    std::optional<double> lastOpenAt_;
 };
 
 }  // namespace drive
