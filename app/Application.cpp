@@ -53,6 +53,7 @@ void Application::playFrame() {
     if (device().isPaused()) return;
     if (realTime() >= nextReading_) readMachine();
     world_.runFrame(seconds);
+    if (!shownScene_.empty()) renderer_.warmUp();  // the first picture does not wait for it
     draw();
     // A mouse that is in use stays in sight, even where the game would hide it.
     window_.showCursor(input().isCursorVisible() || input().lastDevice() == InputDevice::Mouse);

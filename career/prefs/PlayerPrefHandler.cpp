@@ -41,9 +41,12 @@ void PlayerPrefHandler::onCreate() {
 }
 
 void PlayerPrefHandler::onFirstRun() {
-    if (IsFirestTimeGameStart != 0) return;
-    IsFirestTimeGameStart = 1;
-    SetQualitySettingByDefault();
+    if (IsFirestTimeGameStart == 0) {
+        IsFirestTimeGameStart = 1;
+        SetQualitySettingByDefault();
+    }
+    // Already now, so that the right shaders are made behind the start-up screens.
+    applyQuality();
 }
 
 void PlayerPrefHandler::SetQualitySettingByDefault() {

@@ -60,6 +60,8 @@ public:
         cameraPass_.endFrame();
     }
 
+    bool warmUp() { return cameraPass_.rehearse(); }
+
     int triangles = 0;
 
 private:
@@ -81,6 +83,10 @@ private:
 Renderer::Renderer() : frame_(std::make_unique<Frame>()) {}
 
 Renderer::~Renderer() = default;
+
+bool Renderer::warmUp() {
+    return frame_->warmUp();
+}
 
 void Renderer::drawFrame() {
     frame_->draw();

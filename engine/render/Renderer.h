@@ -15,6 +15,9 @@ public:
     Renderer();
     ~Renderer();
 
+    /// Gets one more shader ready for the quality level; false when all are. It comes before a frame is drawn, and is
+    /// meant for the frames of the start-up screens.
+    bool warmUp();
     /// Draws into the default framebuffer; the caller swaps.
     void drawFrame();
     /// Returns once the frame has really been drawn, for timing.

@@ -50,7 +50,10 @@ void clearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void drawScreen() {
+void coverViewport(bool blended) {
+    setBlending(blended);
+    setDepth(Depth::Ignore);
+    setBackFaceCulling(false);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

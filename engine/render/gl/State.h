@@ -19,6 +19,6 @@ void setScissor(std::optional<Vec4> rect);
 void clearColor(Color color);
 void clearDepth();
 /// One triangle over the whole viewport, for a shader that includes screen.glsl.
-void drawScreen();
+void coverViewport(bool blended);
 
 }  // namespace engine::gl

@@ -15,13 +15,6 @@ Color backdropOf(const Camera& camera) {
     return camera.clear == Camera::Clear::Nothing ? Color{0, 0, 0, 0} : camera.background;
 }
 
-void coverViewport(bool blended) {
-    gl::setBlending(blended);
-    gl::setDepth(gl::Depth::Ignore);
-    gl::setBackFaceCulling(false);
-    gl::drawScreen();
-}
-
 void aimAtScreen(const Camera& camera) {
     gl::Target::bindScreen();
     gl::setViewport(camera.pixelRect());
@@ -48,7 +41,7 @@ int CameraPass::drawStraight(const Camera& camera) {
         gl::clearColor(backdrop);
     } else if (!camera.showsSky() && backdrop.a > 0) {
         gl::Shader::named("fill").use().set("fill", backdrop.rgba());
-        coverViewport(true);
+        gl::coverViewport(true);
     }
     return painter_.paint(camera, filters_);
 }
@@ -74,7 +67,7 @@ void CameraPass::present(const Camera& camera, const gl::Target* picture) {
         next.bind();
         repainters_[i]->repaint();
         picture->texture().bind();
-        coverViewport(false);
+        gl::coverViewport(false);
         picture = &next;
     }
     aimAtScreen(camera);
@@ -84,7 +77,7 @@ void CameraPass::present(const Camera& camera, const gl::Target* picture) {
         repainters_.back()->repaint();
     }
     picture->texture().bind();
-    coverViewport(!camera.showsSky());
+    gl::coverViewport(!camera.showsSky());
 }
 
 const gl::Target& CameraPass::target(Vec2 size, int samples, const gl::Target* besides) {

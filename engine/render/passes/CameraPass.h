@@ -3,7 +3,7 @@
 #include <list>
 
 #include "engine/render/gl/Target.h"
-#include "engine/render/passes/ScenePainter.h"
+#include "engine/render/passes/Rehearsal.h"
 
 namespace engine {
 
@@ -14,6 +14,7 @@ public:
     int draw(const Camera& camera);
     /// Frees the targets that no camera has used since the last call.
     void endFrame();
+    bool rehearse() { return rehearsal_.advance(); }
 
 private:
     struct Spare {
@@ -31,6 +32,7 @@ private:
     const gl::Target& target(Vec2 size, int samples, const gl::Target* besides = nullptr);
 
     ScenePainter painter_;
+    Rehearsal rehearsal_{painter_};
     std::vector<ScreenFilter*> filters_;
     std::vector<ScreenFilter*> repainters_;
     std::list<Spare> spares_;

@@ -20,7 +20,7 @@ int ScenePainter::paint(const Camera& camera, std::span<ScreenFilter* const> fil
     meshes_.drawOpaque(stage, list_);
     if (!camera.orthographic) paintSurroundings(stage, camera.clear == Camera::Clear::Sky);
     meshes_.drawBlended(stage, list_);
-    sprites_.draw(stage, list_.sprites(), SpritePass::Place::Scene);
+    sprites().draw(stage, list_.sprites(), SpritePass::Place::Scene);
     paintLens(stage, filters);
     return list_.triangleCount() + cloudList_.triangleCount();
 }
@@ -36,22 +36,20 @@ void ScenePainter::collect(const View& view, std::span<ScreenFilter* const> filt
 
 void ScenePainter::paintSurroundings(const Stage& stage, bool withSky) {
     if (const Ref<Environment> environment = Environment::current(); withSky && environment) {
-        if (!clouds_) clouds_.emplace();
-        clouds_->draw(cloudList_, stage.sky.cloudCover, environment->cloudHeights);
+        clouds().draw(cloudList_, stage.sky.cloudCover, environment->cloudHeights);
         cloudMeshes_.drawClouds(stage, cloudList_);
     }
-    if (const Ref<Water> water = Water::current(); water && stage.view.layers.has(water->object().layer)) {
-        if (!water_) water_.emplace();
-        water_->draw(stage, *water);
+    if (const Ref<Water> sea = Water::current(); sea && stage.view.layers.has(sea->object().layer)) {
+        water().draw(stage, *sea);
     }
-    if (withSky) sky_.draw(stage, sprites_);
+    if (withSky) sky_.draw(stage, sprites());
     shadows_.draw(stage);
 }
 
 void ScenePainter::paintLens(const Stage& stage, std::span<ScreenFilter* const> filters) {
     lens_.clear();
     for (ScreenFilter* filter : filters) filter->drawOnLens(lens_, stage.view.size.x / stage.view.size.y);
-    sprites_.draw(stage, lens_, SpritePass::Place::Lens);
+    sprites().draw(stage, lens_, SpritePass::Place::Lens);
 }
 
 }  // namespace engine

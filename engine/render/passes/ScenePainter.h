@@ -18,6 +18,11 @@ public:
     int paint(const Camera& camera, std::span<ScreenFilter* const> filters);
 
 private:
+    friend class Rehearsal;
+
+    SpritePass& sprites() { return sprites_ ? *sprites_ : sprites_.emplace(); }
+    Clouds& clouds() { return clouds_ ? *clouds_ : clouds_.emplace(); }
+    WaterPass& water() { return water_ ? *water_ : water_.emplace(); }
     void collect(const View& view, std::span<ScreenFilter* const> filters);
     void paintSurroundings(const Stage& stage, bool withSky);
     void paintLens(const Stage& stage, std::span<ScreenFilter* const> filters);
@@ -27,9 +32,9 @@ private:
     SpriteBatch lens_;
     MeshPass meshes_;
     MeshPass cloudMeshes_;
-    SpritePass sprites_;
     SkyPass sky_;
     ShadowPass shadows_;
+    std::optional<SpritePass> sprites_;
     std::optional<Clouds> clouds_;
     std::optional<WaterPass> water_;
 };

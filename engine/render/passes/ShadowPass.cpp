@@ -61,6 +61,12 @@ std::array<SheetVertex, kSide * kSide> drape(Vec3 center, const glm::mat3& flat,
     return sheet;
 }
 
+void setState() {
+    gl::setBlending(true);
+    gl::setDepth(gl::Depth::Test);
+    gl::setBackFaceCulling(false);
+}
+
 }  // namespace
 
 ShadowPass::ShadowPass()
@@ -73,10 +79,18 @@ ShadowPass::ShadowPass()
     sheet_.setIndices(indices);
 }
 
+void ShadowPass::rehearse(const Stage& stage) {
+    const gl::Texture outline(3, 3, gl::Texture::Format::Red, nullptr);
+    const std::array<SheetVertex, kSide * kSide> sheet{};
+    setState();
+    stage.use("shadow");
+    outline.bind();
+    sheet_.setVertices(sheet.data(), sheet.size());
+    sheet_.draw();
+}
+
 void ShadowPass::draw(const Stage& stage) {
-    gl::setBlending(true);
-    gl::setDepth(gl::Depth::Test);
-    gl::setBackFaceCulling(false);
+    setState();
     const float farthest = kFarthest * quality().settings().detail;
     for (ShadowCaster* caster : LiveList<ShadowCaster>::all()) {
         const bool isNear = glm::distance(caster->object().position(), stage.view.position) < farthest;

@@ -12,6 +12,7 @@ class ShadowPass {
 public:
     ShadowPass();
     void draw(const Stage& stage);
+    void rehearse(const Stage& stage);
 
 private:
     void drawShadow(const Stage& stage, ShadowCaster& caster);

@@ -69,6 +69,10 @@ std::vector<std::uint8_t> soundDepths(const Bounds& area, const Water& water) {
     return depths;
 }
 
+const gl::Shader& useShader(const Stage& stage, bool lively) {
+    return stage.use("water", lively ? "LIVELY" : "");
+}
+
 }  // namespace
 
 WaterPass::WaterPass()
@@ -85,7 +89,7 @@ void WaterPass::sound(Water& water) {
 
 void WaterPass::draw(const Stage& stage, Water& water) {
     if (water_.get() != &water || grounds_ != LiveList<Ground>::all()) sound(water);
-    const gl::Shader& shader = stage.use("water", quality().settings().livelyWater ? "LIVELY" : "");
+    const gl::Shader& shader = useShader(stage, quality().settings().livelyWater);
     const Color tint = stage.sky.waterTint;
     shader.set("deep", (water.deep * tint).rgb());
     shader.set("shallow", (water.shallow * tint).rgb());
@@ -95,9 +99,18 @@ void WaterPass::draw(const Stage& stage, Water& water) {
     shader.set("time", static_cast<float>(std::fmod(gameTime(), kWavePeriod)));
     shader.set("chartPlace", Vec4(charted_.min.x, charted_.min.z, 1 / charted_.size().x, 1 / charted_.size().z));
     shader.set("dryPart", kDryPart);
+    drawDisc(shader, *chart_);
+}
+
+void WaterPass::rehearse(const Stage& stage, bool lively) {
+    // Its sides are no power of two, like those of a real chart: the driver tells the two kinds apart.
+    drawDisc(useShader(stage, lively), gl::Texture(3, 3, gl::Texture::Format::Red, nullptr));
+}
+
+void WaterPass::drawDisc(const gl::Shader& shader, const gl::Texture& chart) {
     shader.set("waves", 1);
     waves_.bind(1);
-    chart_->bind(0);
+    chart.bind(0);
     gl::setBlending(false);
     gl::setDepth(gl::Depth::TestAndWrite);
     gl::setBackFaceCulling(true);

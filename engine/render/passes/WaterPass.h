@@ -17,9 +17,11 @@ class WaterPass {
 public:
     WaterPass();
     void draw(const Stage& stage, Water& water);
+    void rehearse(const Stage& stage, bool lively);
 
 private:
     void sound(Water& water);
+    void drawDisc(const gl::Shader& shader, const gl::Texture& chart);
 
     Mesh disc_;
     gl::Texture waves_;

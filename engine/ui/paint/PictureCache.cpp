@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Clock.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/graphics/Picture.h"
 
 namespace engine {
@@ -27,6 +29,23 @@ Surface decode(const Picture& picture, int width) {
     if (file) SDL_RWclose(file);
     if (!loaded) logError("{} cannot be read: {}", picture.file().string(), SDL_GetError());
     return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+}
+
+/// The first whole number given as `name="..."`.
+std::optional<int> attribute(std::string_view tag, std::string_view name) {
+    const std::string opening = fmt::format(" {}=\"", name);
+    const std::size_t found = tag.find(opening);
+    return found == tag.npos ? std::nullopt : parseInt(split(tag.substr(found + opening.size()), '"').front());
+}
+
+Vec2 measure(const Picture& picture) {
+    // Drawing a large one only to learn its size would double the wait for it.
+    const std::string drawing = picture.isVector() ? readFile(picture.file()).value_or("") : "";
+    const std::string_view tag = std::string_view(drawing).substr(0, drawing.find('>'));
+    const Vec2 declared{attribute(tag, "width").value_or(0), attribute(tag, "height").value_or(0)};
+    if (declared.x > 0 && declared.y > 0) return declared;
+    const Surface surface = decode(picture, 0);
+    return surface ? Vec2(surface->w, surface->h) : Vec2(1);
 }
 
 Bitmap premultiplied(const Surface& surface) {
@@ -61,9 +80,7 @@ PictureCache::PictureCache(Atlas& atlas) : atlas_(atlas) {
 
 Vec2 PictureCache::shapeOf(const Picture& picture) {
     const auto [found, isNew] = shapes_.try_emplace(&picture, 1);
-    if (isNew) {
-        if (const Surface surface = decode(picture, 0)) found->second = {surface->w, surface->h};
-    }
+    if (isNew) found->second = measure(picture);
     return found->second;
 }
 

@@ -2,6 +2,11 @@
 
 namespace bench {
 
+void DrawnWorld::warmUp() {
+    while (renderer_.warmUp()) continue;
+    drawFrame();
+}
+
 void DrawnWorld::drawFrame() {
     bench_.frames(1);
     renderer_.drawFrame();
@@ -10,6 +15,7 @@ void DrawnWorld::drawFrame() {
 
 FrameCosts DrawnWorld::measure(int count) {
     constexpr int kWarmUpFrames = 10;
+    warmUp();
     for (int i = 0; i < kWarmUpFrames; ++i) drawFrame();
     std::vector<double> times;
     double triangles = 0;

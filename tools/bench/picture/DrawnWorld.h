@@ -23,6 +23,8 @@ public:
     /// Runs and draws `count` frames, each to its end, after a few that let shaders and meshes be made.
     FrameCosts measure(int count);
     BenchWorld& bench() { return bench_; }
+    /// What the player's program does behind its start-up screens.
+    void warmUp();
     void drawFrame();
 
 private:
