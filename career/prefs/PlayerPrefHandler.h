@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/idioms/Balance.h"
 
 /// One key of the key-value store, read and written like a variable: `playerPrefs().Cash += 100`.
 template <class T>
@@ -20,8 +21,8 @@ public:
     }
     /// Takes the value, never the key.
     Pref& operator=(const Pref& other) { return *this = other.get(); }
-    Pref& operator+=(const T& amount) { return *this = get() + amount; }
-    Pref& operator-=(const T& amount) requires std::is_arithmetic_v<T> { return *this = get() - amount; }
+    Pref& operator+=(int amount) requires std::is_same_v<T, int> { return *this = credited(get(), amount); }
+    Pref& operator-=(int amount) requires std::is_same_v<T, int> { return *this += -amount; }
 
 private:
     std::string key_;

@@ -30,6 +30,10 @@ REGISTER(LoadSavePlayerProgessionAssistant) {
             bUpdateCoinsValue, sDayValue, bUpdateMonthValue);
 }
 
+bool LoadSavePlayerProgessionAssistant::LoadInfo01(const std::string& sData) const {
+    return finishSection(sData.empty() || sData == SaveInfo01());
+}
+
 std::string LoadSavePlayerProgessionAssistant::SaveVehicleInfo() const {
     using Row = VehicleGlobalData::CarParameters;
     const std::vector<Row>& rows = InfoVehicle::instance->vehicleParametersInGameList;

@@ -8,7 +8,7 @@ namespace QX::Generics {
 class LoadSavePlayerProgessionAssistant : public Component {
 public:
     std::string SaveInfo01() const { return "Info_01"; }
-    bool LoadInfo01(const std::string& /*sData*/) const { return true; }
+    bool LoadInfo01(const std::string& sData) const;
 
     std::string SaveVehicleInfo() const;
     bool LoadVehicleInfo(const std::string& sData);

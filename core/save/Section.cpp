@@ -66,8 +66,10 @@ std::optional<int> SectionReader::count() {
 
 std::optional<bool> SectionReader::flag() {
     const std::string piece = text().value_or("");
-    if (piece != "T" && piece != "F") isDamaged_ = true;
-    return piece.empty() ? std::nullopt : std::optional(piece == "T");
+    if (piece == "T" || piece == "F") return piece == "T";
+    // Read as false, it could lock the first track for good.
+    isDamaged_ = true;
+    return std::nullopt;
 }
 
 template <class T>

@@ -27,7 +27,9 @@ float decibelsToGain(float decibels) {
 
 bool AudioMixer::setLevel(std::string_view parameter, float decibels) {
     const auto group = std::ranges::find(groups, parameter, &Group::parameter);
-    if (group != groups.end()) group->decibels = decibels;
+    // A level may come from a damaged store.
+    constexpr float kLoudest = 20;
+    if (group != groups.end()) group->decibels = std::min(decibels, kLoudest);
     return group != groups.end();
 }
 

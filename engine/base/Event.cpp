@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/base/Census.h"
+
 namespace engine {
 
 struct EventBase::Subscribers {
     struct Entry {
+        Entry(Handle by, Listener call) : owner(by), listener(std::move(call)) { ++census.subscribers; }
+        ~Entry() { --census.subscribers; }
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+
         Handle owner;
         Listener listener;
 

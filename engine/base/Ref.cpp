@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Census.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
@@ -35,12 +36,14 @@ Tracked::Tracked() {
     table.unused.pop_back();
     table.slots[handle_.index].target = this;
     handle_.generation = table.slots[handle_.index].generation;
+    ++census.tracked;
 }
 
 Tracked::~Tracked() {
     SlotTable& table = slotTable();
     table.slots[handle_.index] = {nullptr, handle_.generation + 1};
     table.unused.push_back(handle_.index);
+    --census.tracked;
 }
 
 void failOnEmptyRef(const std::type_info& pointerType) {

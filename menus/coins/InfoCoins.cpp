@@ -1,6 +1,7 @@
 #include "menus/coins/InfoCoins.h"
 
 #include "career/props/Markers.h"
+#include "core/idioms/Balance.h"
 #include "core/idioms/Idioms.h"
 #include "core/save/Section.h"
 #include "core/text/CurrentText.h"
@@ -25,7 +26,7 @@ bool InfoCoins::InitCoins(const std::string& sData) {
 }
 
 void InfoCoins::UpdateCoins(int addCoins) {
-    currentPlayerCoins += addCoins;
+    currentPlayerCoins = credited(currentPlayerCoins, addCoins);
     if (!CanvasMainMenuManager::instance) return;
     for (const Ref<btnCoin>& label : pageMachine().objCanvasMainMenuManager->getAllInChildren<btnCoin>(Search::All)) {
         label->object().child(0).child(1).get<CurrentText>()->showString(coinText(currentPlayerCoins));

@@ -25,7 +25,6 @@ Driver::~Driver() {
 }
 
 void Driver::launch(std::int64_t calendarStart) {
-    renderer_.reset();
     world_.emplace(WorldOptions{options_.assets, options_.dataDir, options_.seed, calendarStart});
     device().screenSize = options_.size;
     device().launchOptions = options_.forGame;
@@ -43,10 +42,14 @@ void Driver::startIn(const std::string& scene) {
     settle();
 }
 
-void Driver::restart() {
+void Driver::restart(const std::function<void()>& meanwhile) {
     const bool wasOnline = device().isOnline;
+    const std::int64_t now = calendarTime();
     quit();
-    launch(calendarTime());
+    renderer_.reset();
+    world_.reset();
+    meanwhile();
+    launch(now);
     device().isOnline = wasOnline;
 }
 
@@ -80,11 +83,16 @@ bool Driver::runUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
-void Driver::screenshot(const std::filesystem::path& file) {
+void Driver::draw() {
     if (!started_ || frameNumber() == 0) frame();
     if (!window_) window_.emplace(WindowOptions{.size = options_.size, .offscreen = true});
     if (!renderer_) renderer_.emplace();
     renderer_->drawFrame();
+    renderer_->finish();
+}
+
+void Driver::screenshot(const std::filesystem::path& file) {
+    draw();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     if (!renderer_->savePicture(file)) throw Failure("could not write " + file.string());
     settle();

@@ -36,8 +36,8 @@ public:
     const DriveOptions& options() const { return options_; }
     /// Starts the game in `scene`, with the first scene's persistent objects; a game that runs is restarted.
     void startIn(const std::string& scene);
-    /// Quits, and launches again on the same device and data folder.
-    void restart();
+    /// Quits, and launches again on the same device and data folder. `meanwhile` runs while there is no game.
+    void restart(const std::function<void()>& meanwhile = [] {});
     void quit();
 
     /// Throws `Failure` after an error in the log. Out of focus, or once the game has quit, only the calendar moves.
@@ -47,9 +47,11 @@ public:
     bool runUntil(const std::function<bool()>& condition, float seconds);
     /// Loads the first scene, unless one is loaded already.
     void start();
+    void draw();
     void screenshot(const std::filesystem::path& file);
 
     const std::vector<std::string>& log() const { return log_; }
+    void forgetLog() { log_.clear(); }
     /// What is being done, such as "menu.play:12: click Play": for the report of a failure.
     std::string activity;
 

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "career/prefs/PlayerPrefHandler.h"
 #include "core/audio/SoundManager.h"
 #include "core/idioms/Gate.h"
 #include "core/modes/GameModeChampionship.h"
@@ -134,6 +135,7 @@ TEST_F(SavesTest, ADamagedRecordKeepsWhatCanBeRead) {
                     {"Info_01|-1_F|" + modes + "7|", start + modes + "7|"},
                     {"Info_01|2147483647_T_T|" + modes + "7|", "Info_01|3_T_T_F_3_T_T_T|" + modes + "7|"},
                     {start + "2_T_T_2_x_1|T_T|T_T_T_T||7|", start + "2_T_T_2_-1_1|T_T_F|T_T_T||7|"},
+                    {start + "2_T_F_2_-1_-1|j_T_x|T_F_F||7|", start + "2_T_F_2_-1_-1|T_T_F|T_F_F||7|"},
                     {start + modes + "99999999999|", start + modes + "1000|"},
                     {start + modes + "7|extra|", start + modes + "7|"}},
                    record);
@@ -161,6 +163,15 @@ TEST_F(SavesTest, DamagedVolumesKeepWhatCanBeRead) {
                     {"40:-1:0:", "1:1:0:"},
                     {"0.1:0.2:0.3:0.4:", "0.1:0.2:0.3:"}},
                    volumes);
+}
+
+TEST_F(SavesTest, AnAbsurdFortuneDoesNotTurnIntoADebt) {
+    launchWith("PP_0", "Info_01||||||2147483646|");
+    playerPrefs().Cash = INT_MAX - 1;
+    playerPrefs().Cash += 100;
+    the<InfoCoins>().UpdateCoins(100);
+    EXPECT_EQ(playerPrefs().Cash, INT_MAX);
+    EXPECT_EQ(the<InfoCoins>().currentPlayerCoins, INT_MAX);
 }
 
 TEST_F(SavesTest, AFileThatIsNoEnvelopeIsSetAside) {
