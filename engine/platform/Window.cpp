@@ -19,6 +19,13 @@ bool isInvisibleDriver(std::string_view driver) {
     return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
 
+// Where no window manager stretches it, a window fills the screen only by being that large.
+glm::ivec2 firstSize(const WindowOptions& options) {
+    SDL_DisplayMode desktop;
+    if (!options.fullscreen || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return options.size;
+    return {desktop.w, desktop.h};
+}
+
 SDL_Window* createWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -31,8 +38,9 @@ SDL_Window* createWindow(const WindowOptions& options) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.size.x, options.size.y, flags);
+    const glm::ivec2 size = firstSize(options);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) fail(kNoGraphics);
     return window;
 }

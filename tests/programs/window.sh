@@ -3,7 +3,7 @@
 source "$(dirname "$0")/support.sh"
 
 readonly width=640 height=360
-game=("$programs/calmvex" --assets "$assets" --data-dir "$scratch/saves" --size "${width}x$height")
+game=("$programs/calmvex" --assets "$assets" --data-dir "$scratch/saves")
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=none
 
@@ -14,7 +14,7 @@ screen_is() {
 
 launch() {
     eventually "the last window stayed" screen_is 000000
-    "${game[@]}" 2>"$scratch/log" &
+    "${game[@]}" "$@" 2>"$scratch/log" &
     pid=$!
     eventually "no picture" screen_is ff0000
 }
@@ -30,7 +30,7 @@ eventually "no X server" test -s "$scratch/display"
 export DISPLAY=":$(<"$scratch/display")"
 refuses '^calmvex: .*Nowhere' "${game[@]}" --scene Nowhere
 
-launch
+launch --size "${width}x$height"
 xdotool mousemove $((width / 2)) $((height / 2)) click 1
 eventually "the click changed nothing" screen_is 00ff00
 xdotool key q
@@ -38,5 +38,5 @@ eventually "the key changed nothing" screen_is 0000ff
 ends_cleanly_on TERM
 [ "$(grep -ci sound "$scratch/log")" = 1 ] || fail "the missing sound device was not named once: $(<"$scratch/log")"
 
-launch
+launch --size 320x240 --fullscreen
 ends_cleanly_on INT
