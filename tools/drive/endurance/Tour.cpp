@@ -39,7 +39,7 @@ void Tour::flyMission() {
 }
 
 void Tour::flyRace() {
-    press({"Column/Play", "Cards/Race Club"});
+    press({"Column/Play", "Cards/Race Club", "Right/Records", "Leaderboards/Page/TopBar/Back"});
     waitFor("Cards/Arcade");
     atEachStop_();
     press({"Cards/Arcade", "Solo", "Continue", "Start"});
