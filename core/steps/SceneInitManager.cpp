@@ -2,12 +2,17 @@
 
 #include "core/idioms/Singleton.h"
 #include "core/startup/IntroInfo.h"
+#include "menus/pages/Pages.h"
 
 namespace QX::Generics {
 
 REGISTER(SceneInitManager) {
     FIELDS(methodsList, b_Auto, b_Test, bAllowTransition);
     METHODS(CallAllTheMethodsOneByOne, Test_01, Test_02);
+}
+
+void SceneInitManager::checkData() const {
+    checkPageCalls(*this, methodsList.entries());
 }
 
 void SceneInitManager::onCreate() {

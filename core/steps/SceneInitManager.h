@@ -21,6 +21,8 @@ public:
     bool Test_01() const;
     bool Test_02() const;
 
+    void checkData() const override;
+
 private:
     void onCreate() override;
     void onFirstRun() override;

@@ -1,6 +1,7 @@
 #include "core/steps/SceneStepsManager.h"
 
 #include "core/idioms/Singleton.h"
+#include "menus/pages/Pages.h"
 
 namespace QX::Generics {
 
@@ -15,6 +16,12 @@ REGISTER(SceneStepsManager::C_SceneStepsList) {
 REGISTER(SceneStepsManager) {
     FIELDS(currentStepSequence, currentStep, SceneStepsList);
     METHODS(runNextStep);
+}
+
+void SceneStepsManager::checkData() const {
+    for (const C_SceneStepsList& sequence : SceneStepsList) {
+        for (const C_MethodLists& step : sequence.SceneStepsMultiList) checkPageCalls(*this, step.methodsList.entries());
+    }
 }
 
 void SceneStepsManager::onCreate() {

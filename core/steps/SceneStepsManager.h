@@ -37,6 +37,8 @@ public:
     bool runNextStep() { return NextStep(); }
     Routine NextStepCallAllTheMethodsOneByOne();
 
+    void checkData() const override;
+
 private:
     void onCreate() override;
     const C_MethodLists* pendingStep() const;

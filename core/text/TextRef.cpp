@@ -7,7 +7,13 @@ namespace QX::Generics {
 
 namespace {
 
-std::optional<TextRef> findKey(std::string_view key) {
+std::string unknownKey(const std::string& key) {
+    return fmt::format("there is no text '{}'; write FILE.KEY for an entry of data/texts", key);
+}
+
+}  // namespace
+
+std::optional<TextRef> TextRef::find(std::string_view key) {
     const auto& folders = globalTextDatas::shipped().textDatasList;
     for (int folder = 0; folder < countOf(folders); ++folder) {
         const std::string prefix = folders[folder].name() + '.';
@@ -18,14 +24,8 @@ std::optional<TextRef> findKey(std::string_view key) {
     return std::nullopt;
 }
 
-std::string unknownKey(const std::string& key) {
-    return fmt::format("there is no text '{}'; write FILE.KEY for an entry of data/texts", key);
-}
-
-}  // namespace
-
 TextRef TextRef::named(const std::string& key) {
-    if (const std::optional<TextRef> found = findKey(key)) return *found;
+    if (const std::optional<TextRef> found = find(key)) return *found;
     throw DataError(unknownKey(key));
 }
 
@@ -36,7 +36,7 @@ std::string TextRef::text() const {
 
 void TextRef::read(const Node& node, const ReadContext&) {
     if (node.isScalar()) {
-        const std::optional<TextRef> found = findKey(node.text());
+        const std::optional<TextRef> found = find(node.text());
         if (!found) node.fail(unknownKey(node.text()));
         *this = *found;
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Game.h"
@@ -11,6 +12,7 @@ struct TextRef {
     int listID = 0;
     int EntryID = 0;
 
+    static std::optional<TextRef> find(std::string_view key);
     /// Throws `DataError` for an unknown key.
     static TextRef named(const std::string& key);
     /// In the current language.

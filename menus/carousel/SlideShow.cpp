@@ -4,6 +4,7 @@
 #include "core/text/CurrentText.h"
 #include "engine/ui/graphics/Image.h"
 #include "menus/buttons/ButtonNavigation.h"
+#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 
@@ -85,11 +86,9 @@ Routine SlideShow::slideTo(const SceneObject& target) {
     const SceneObject& rest = *listRef[kRest];
     slideObj->setPosition(rest.position());
     carrySquaresOn(slideObj);
-    for (float t = 0; t < 1;) {
-        t += deltaTime() / duration;
+    co_await over(duration, [&](float t) {
         slideObj->setPosition(lerp(rest.position(), target.position(), animSpeedCurve.evaluate(t)));
-        co_await nextFrame();
-    }
+    });
     carrySquaresOn(Grp_SlideshowContainer);
     slideObj->setPosition(rest.position());
 }

@@ -7,6 +7,7 @@
 #include "core/text/CurrentText.h"
 #include "menus/coins/InfoCoins.h"
 #include "menus/garage/GarageTagPivot.h"
+#include "menus/pages/Pages.h"
 
 namespace QX::Generics {
 
@@ -33,6 +34,10 @@ REGISTER(GarageManager) {
     FIELDS(listTextBuy, idTextBuy, listTextOwn, idTextOwn, listTextNotEnoughCredits, idTextBuyNotEnoughCredits,
            listTextAlredyBought, idTextAlredyBought);
     METHODS(DisplayNewVehicle, InstantiateNewVehicle, UnlockVehicle, BuyButtonFeedback);
+}
+
+void GarageManager::checkData() const {
+    checkPageNumber(*this, garagePageID);
 }
 
 void GarageManager::onCreate() {

@@ -45,6 +45,8 @@ public:
     void UnlockVehicle();
     void BuyButtonFeedback(int state);
 
+    void checkData() const override;
+
 private:
     void onCreate() override;
     bool moveToListedVehicle();

@@ -18,7 +18,6 @@ constexpr int kPowerUpTag = 0;
 constexpr int kBoosterTag = 1;
 constexpr TextRef kPowerUpText{0, 183};
 constexpr TextRef kBoosterText{0, 184};
-constexpr int kNoPowerUp = 0;
 /// After this many uses the player is taken to know.
 constexpr int kUsesToLearn = 4;
 
@@ -67,7 +66,7 @@ void TutoAssistant::InitBooster() {
 }
 
 void TutoAssistant::NewPowerUpSelected(int selectedPowerUp) {
-    if (selectedPowerUp == kNoPowerUp) return hideHint(*objPowerUpTuto);
+    if (selectedPowerUp == PowerUpId::kNone) return hideHint(*objPowerUpTuto);
     if (++PowerUpCounter <= kUsesToLearn) showHint(*objPowerUpTuto);
 }
 

@@ -49,6 +49,10 @@ REGISTER(Leaderboard) {
     METHODS(ExitLeaderboard);
 }
 
+void Leaderboard::checkData() const {
+    checkPageNumber(*this, pageLeaderboard);
+}
+
 void Leaderboard::onCreate() {
     keepFirst(instance, *this);
 }
@@ -73,6 +77,11 @@ std::string Leaderboard::FormatTimer(const std::string& newTime) {
 
 std::vector<std::string> Leaderboard::returnParseString(const std::string& sParams) {
     return sParams.empty() ? std::vector<std::string>() : split(sParams, '|');
+}
+
+Routine Leaderboard::OpenLeaderboardRoutine(int /*leaderboardStyle*/, std::vector<std::string> /*scores*/,
+                                            std::string /*leadboardName*/) {
+    co_await nextFrame();
 }
 
 void Leaderboard::ExitLeaderboard() {

@@ -45,8 +45,13 @@ public:
     static std::string FormatTimer(const std::string& newTime);
     /// The pieces between the "|"; none for an empty text.
     static std::vector<std::string> returnParseString(const std::string& sParams);
+    /// Where a leaderboard that has to fetch its records would wait for them.
+    static Routine OpenLeaderboardRoutine(int leaderboardStyle, std::vector<std::string> scores,
+                                          std::string leadboardName);
     void ExitLeaderboard();
     int shownTrack() const;
+
+    void checkData() const override;
 
 private:
     void onCreate() override;

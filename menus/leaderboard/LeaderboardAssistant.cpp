@@ -5,6 +5,7 @@
 #include "menus/leaderboard/Leaderboard.h"
 #include "menus/leaderboard/LeaderboardSaveName.h"
 #include "menus/pages/Pages.h"
+#include "engine/reflect/ArgumentList.h"
 
 namespace QX::Generics {
 
@@ -21,6 +22,7 @@ void showScores(const std::vector<std::string>& scores, bool formatsTimes) {
 REGISTER(LeaderboardAssistant) {
     METHODS(OpenLeaderboardPage, OpenCurrentTimeTrialLeaderboard, SetupNewTheLeaderboard, DisplayTimeTrialLeaderboard,
             showCurrentTrack);
+    METHODS_WITH_LIST(SetupNewTheLeaderboardPart2);
 }
 
 REGISTER(LeaderboardDisplayCustom) {

@@ -38,6 +38,7 @@ REGISTER(CanvasMainMenuManager) {
 void CanvasMainMenuManager::checkData() const {
     if (!objCanvasMainMenuManager) throw DataError("a page machine needs its objCanvasMainMenuManager");
     if (countOf(ComeBackFromPageList) < kSlotCount) throw DataError("a page machine needs three come-back slots");
+    if (!listMenu.empty()) checkPageNumber(*this, currentSelectedPage);
     for (const Ref<SceneObject>& page : listMenu) {
         if (!page || isHeldProperly(*page, objCanvasMainMenuManager)) continue;
         throw DataError(page->path() + " is no page: see the template pages/page");

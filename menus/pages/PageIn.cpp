@@ -8,6 +8,7 @@
 #include "engine/ui/layout/CanvasGroup.h"
 #include "menus/pages/PageInit.h"
 #include "menus/pages/Pages.h"
+#include "engine/reflect/ArgumentList.h"
 
 namespace QX::Generics {
 
@@ -32,7 +33,17 @@ REGISTER(PageIn::displaynewCanvasSequenceClass) {
 REGISTER(PageIn) {
     BASE(PageSwitcher);
     FIELDS(listdisplaynewCanvasSequence, b_SpecialPage);
-    METHODS(DisablePageWithItsNumber, EnableGameObject, DisableGameObject, InitMenu, InitMenu2);
+    METHODS(DisplayNewPage, DisablePageWithItsNumber, EnableGameObject, DisableGameObject, InitMenu, InitMenu2);
+    METHODS_WITH_LIST(SetCanvasInteractable, PagesCrossFade);
+}
+
+void PageIn::Opening::read(const Node& node, const ReadContext&) {
+    if (node.isScalar()) {
+        whichPage = node.whole();
+        return;
+    }
+    if (node.list().size() != 2) node.fail("expected a page, or [page, sequence]");
+    *this = {node.list()[0].whole(), node.list()[1].whole()};
 }
 
 void PageIn::checkData() const {
@@ -53,17 +64,14 @@ void PageIn::checkEntry(const sequenceNewEntry& entry) const {
     checkPageCalls(*this, entry._MyEvent.calls());
 }
 
-void PageIn::DisplayNewPage(int whichPage, int whichSequence) {
-    if (!hasIndex(listdisplaynewCanvasSequence, whichSequence)) {
-        return logError("Page {} has no entry sequence {}", whichPage, whichSequence);
-    }
-    if (!isMusicFading()) startRoutine(IDisplayNewPage(whichPage, whichSequence));
+void PageIn::DisplayNewPage(Opening opening) {
+    if (!isMusicFading()) startRoutine(IDisplayNewPage(opening.whichPage, opening.whichSequence));
 }
 
 Routine PageIn::IDisplayNewPage(int whichPage, int whichSequence) {
     beginSwitch();
     eventSystem().select(nullptr);
-    for (const sequenceNewEntry& entry : listdisplaynewCanvasSequence[whichSequence]._NewEntry) {
+    for (const sequenceNewEntry& entry : listdisplaynewCanvasSequence.at(whichSequence)._NewEntry) {
         co_await perform(&entry);
         co_await nextFrame();
     }

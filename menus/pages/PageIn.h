@@ -33,12 +33,21 @@ public:
         std::vector<sequenceNewEntry> _NewEntry;
     };
 
+    /// Data writes `3`, or `[3, 1]` for a sequence other than the first.
+    struct Opening {
+        /// This holder's own number.
+        int whichPage = 0;
+        int whichSequence = 0;
+
+        void read(const Node& node, const ReadContext& context);
+    };
+
     std::vector<displaynewCanvasSequenceClass> listdisplaynewCanvasSequence;
     /// A temporary page: opening it leaves the general come-back slot as it is.
     bool b_SpecialPage = false;
 
-    /// `whichPage` is this holder's own number. Ignored while the music fades.
-    void DisplayNewPage(int whichPage, int whichSequence = 0);
+    /// Ignored while the music fades.
+    void DisplayNewPage(Opening opening);
     void SetCanvasInteractable(int whichCanvas, bool b_State);
     void DisablePageWithItsNumber(int value);
     void PagesCrossFade(int Page_01, int Page_02, float FadeDuration);

@@ -52,6 +52,7 @@ void PageOut::checkData() const {
             const bool covers = entry._whichOperation == Operation::transition && entry.isTransitionAvailable;
             if (covers) checkTransitionNumber(*this, entry._Value);
             if (entry._whichOperation == Operation::switchTo) checkPageNumber(*this, entry._Value);
+            checkPageCalls(*this, entry._MyEvent.calls());
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/layout/CanvasGroup.h"
 #include "menus/pages/Pages.h"
 #include "menus/transitions/TransitionManager.h"
+#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 
@@ -82,12 +83,10 @@ Routine PageSwitcher::reveal(Ref<SceneObject> page, bool fade, float duration) {
 }
 
 Routine PageSwitcher::blend(Ref<SceneObject> from, Ref<SceneObject> to, float duration) {
-    for (float progress = 0; progress < 1;) {
-        progress = duration > 0 ? moveTowards(progress, 1, deltaTime() / duration) : 1;
+    return over(duration, [from, to](float progress) {
         setOpacity(from, 1 - progress);
         setOpacity(to, progress);
-        co_await nextFrame();
-    }
+    });
 }
 
 }  // namespace QX::Generics

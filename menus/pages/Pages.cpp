@@ -11,6 +11,7 @@
 #include "menus/pages/PageIn.h"
 #include "menus/pages/PageOut.h"
 #include "menus/transitions/TransitionManager.h"
+#include "engine/reflect/ArgumentList.h"
 
 namespace QX::Generics {
 
@@ -27,6 +28,32 @@ Ref<Manager> managerNear(const Component& user) {
     return user.object().root().getInChildren<Manager>(Search::All);
 }
 
+bool takesPage(std::string_view method) {
+    constexpr std::array<std::string_view, 4> kMethods{"DisplayNewPage", "DisablePageWithItsNumber",
+                                                       "CheckIfTHePlayerCanBuyTheItem", "UpdateLastPageSelected"};
+    return contains(kMethods, method) || method.ends_with("AndOpenPage");
+}
+
+void checkOpening(const Component& user, PageIn::Opening opening) {
+    checkPageNumber(user, opening.whichPage);
+    const auto machine = managerNear<CanvasMainMenuManager>(user);
+    const auto entry = machine ? machine->listMenu[opening.whichPage]->getInParents<PageIn>() : nullptr;
+    if (!entry || hasIndex(entry->listdisplaynewCanvasSequence, opening.whichSequence)) return;
+    throw DataError(fmt::format("page {} has no entry sequence {}", opening.whichPage, opening.whichSequence));
+}
+
+void checkPageCall(const Component& user, const Call& call) {
+    if (const int* page = call.argument<int>(); page && takesPage(call.methodName())) checkPageNumber(user, *page);
+    if (const auto* opening = call.argument<PageIn::Opening>()) checkOpening(user, *opening);
+    if (call.methodName() == "SetCanvasInteractable") {
+        checkPageNumber(user, std::get<0>(call.argument<reflect::ArgumentList<int, bool>>()->values));
+    }
+    if (call.methodName() == "PagesCrossFade") {
+        const auto& [from, to, duration] = call.argument<reflect::ArgumentList<int, int, float>>()->values;
+        for (const int page : {from, to}) checkPageNumber(user, page);
+    }
+}
+
 }  // namespace
 
 SceneObject& pageHolder(int page) {
@@ -39,7 +66,7 @@ CanvasGroup& pageGroup(int page) {
 
 void openPage(int page, int sequence) {
     if (!CanvasMainMenuManager::instance || !pageMachine().hasPage(page)) return;
-    pageHolder(page).get<PageIn>()->DisplayNewPage(page, sequence);
+    pageHolder(page).get<PageIn>()->DisplayNewPage({page, sequence});
 }
 
 void rememberWayBack(int slot) {
@@ -80,10 +107,7 @@ void checkTransitionNumber(const Component& user, int transition) {
 }
 
 void checkPageCalls(const Component& user, const std::vector<Call>& calls) {
-    for (const Call& call : calls) {
-        const bool opensPage = call.methodName() == "DisplayNewPage" || call.methodName().ends_with("AndOpenPage");
-        if (const int* page = call.argument<int>(); page && opensPage) checkPageNumber(user, *page);
-    }
+    for (const Call& call : calls) checkPageCall(user, call);
 }
 
 }  // namespace QX::Generics

@@ -36,7 +36,7 @@ bool canSwitchPage();
 /// For `checkData`: these throw `DataError` for a number that the scene of `user` does not have.
 void checkPageNumber(const Component& user, int page);
 void checkTransitionNumber(const Component& user, int transition);
-/// Checks the page of each of `calls` that opens one.
+/// Checks the pages and entry sequences that `calls` name.
 void checkPageCalls(const Component& user, const std::vector<Call>& calls);
 
 }  // namespace QX::Generics

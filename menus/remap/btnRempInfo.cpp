@@ -15,9 +15,9 @@ namespace {
 constexpr int kLabelChild = 1;
 constexpr TextRef kPrompt{0, 42};
 
-std::string_view glyphOf(std::string_view control) {
-    const std::string_view label = padLabel(control);
-    return label.empty() ? "?" : label;
+std::string glyphOf(std::string_view control) {
+    const std::string glyph = padGlyph(control);
+    return glyph.empty() ? "?" : glyph;
 }
 
 InfoInputs::ListOfInputs& player() {
@@ -57,6 +57,13 @@ std::string btnRempInfo::returnInputUsed() const {
     return whichType == kShowsKey ? keyName(binding._Keycode) : binding._AxisName;
 }
 
+std::string btnRempInfo::bindingLabel() const {
+    if (!showsBinding()) return {};
+    const InfoInputs::Binding& binding = player().listOfButtons.at(whichInput);
+    if (whichType == kShowsKey) return keyLabel(binding._Keycode);
+    return padLabel(binding._AxisName, binding._AxisPositiveOrNegative);
+}
+
 bool btnRempInfo::returnInputBool() const {
     return player().listOfBool.at(whichBool).b_State;
 }
@@ -66,7 +73,7 @@ float btnRempInfo::returnInputFloat() const {
 }
 
 void btnRempInfo::showBinding() {
-    if (const auto label = labelOf(object())) label->showString(returnInputUsed());
+    if (const auto label = labelOf(object())) label->showString(bindingLabel());
     if (const auto slider = object().get<Slider>()) slider->setValue(returnInputFloat());
     if (const auto toggle = object().get<Toggle>()) toggle->setOn(returnInputBool());
     if (glyph) glyph->text = glyphOf(returnInputUsed());
@@ -74,7 +81,7 @@ void btnRempInfo::showBinding() {
 
 void btnRempInfo::showPrompt() {
     if (const auto label = labelOf(object())) label->showText(kPrompt);
-    if (glyph) glyph->text = "?";
+    if (glyph) glyph->text = glyphOf({});
 }
 
 }  // namespace QX::Generics

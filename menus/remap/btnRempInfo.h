@@ -41,6 +41,9 @@ public:
     bool showsBinding() const { return whichType == kShowsKey || whichType == kShowsAxis; }
     void showBinding();
     void showPrompt();
+
+private:
+    std::string bindingLabel() const;
 };
 
 }  // namespace QX::Generics

@@ -3,6 +3,7 @@
 #include "core/idioms/Gate.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/Widget.h"
+#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 
@@ -13,16 +14,6 @@ constexpr Vec2 kWheelSize{355, 180};
 constexpr float kResultHeight = 200;
 constexpr float kExtendedHeight = 400;
 constexpr float kPoppedScale = 1.3F;
-
-/// Hands `apply` the time as 0..1, once a frame.
-template <class Apply>
-Routine over(float duration, Apply apply) {
-    for (float elapsed = 0; elapsed < duration;) {
-        elapsed = std::min(elapsed + deltaTime(), duration);
-        apply(elapsed / duration);
-        co_await nextFrame();
-    }
-}
 
 }  // namespace
 

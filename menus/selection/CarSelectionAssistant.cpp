@@ -5,6 +5,7 @@
 #include "core/text/CurrentText.h"
 #include "menus/garage/GarageTagPivot.h"
 #include "menus/selection/CarSelectionManager.h"
+#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 
@@ -79,13 +80,11 @@ Routine CarSelectionAssistant::slideIn(SceneObject& model) {
     const Vec3 centre = stand.object().position();
     const Ref<SceneObject> old = stand.shownModel();
     GarageTagPivot::attach(model, stand.entrance(direction));
-    for (float t = 0; t < 1;) {
-        t += deltaTime() / duration;
+    co_await over(duration, [&](float t) {
         const float along = animSpeedCurve.evaluate(t);
         model.setPosition(lerp(stand.entrance(direction).position(), centre, along));
         if (old) old->setPosition(lerp(centre, stand.exit(direction).position(), along));
-        co_await nextFrame();
-    }
+    });
 }
 
 void CarSelectionAssistant::finishBrowse() {

@@ -5,6 +5,7 @@
 #include "core/records/DataRef.h"
 #include "menus/selection/CarSelectionAssistant.h"
 #include "vehicles/input/InfoInputs.h"
+#include "engine/reflect/ArgumentList.h"
 
 namespace QX::Generics {
 
@@ -12,6 +13,7 @@ REGISTER(CarSelectionManager) {
     FIELDS(QXInputKeyLeft, QXInputKeyRight, carSelectionAssistantP1, carSelectionAssistantP2, grpP1, grpP2, grpCamP1,
            grpCamP2);
     METHODS(EnterCarSelection, ExitCarSelection, PlayerOneLeft, PlayerOneRight, PlayerTwoLeft, PlayerTwoRight);
+    METHODS_WITH_LIST(StateGrpCamP1, StateGrpCamP2);
 }
 
 REGISTER(CarPageAssistantOut) {
@@ -22,12 +24,13 @@ void CarSelectionManager::onCreate() {
     keepOnly(instance, *this);
 }
 
-void CarSelectionManager::EnterCarSelection() {
+Routine CarSelectionManager::EnterCarSelectionRoutine() {
     if (!std::exchange(bInitDone, true)) listenToPlayerTwo();
     listOwnedVehicles();
     StateGrpCamP1(true, true);
     StateGrpCamP2(true, true);
     endPageCustomPart();
+    co_await nextFrame();
 }
 
 void CarSelectionManager::ExitCarSelection() {

@@ -26,7 +26,8 @@ public:
     /// The ids of the aircraft that are unlocked, in display order.
     std::vector<int> vehicleAvailableList;
 
-    void EnterCarSelection();
+    void EnterCarSelection() { startRoutine(EnterCarSelectionRoutine()); }
+    Routine EnterCarSelectionRoutine();
     void ExitCarSelection();
     void PlayerOneLeft() { browse(*grpP1, *carSelectionAssistantP1, -1); }
     void PlayerOneRight() { browse(*grpP1, *carSelectionAssistantP1, 1); }

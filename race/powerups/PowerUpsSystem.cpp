@@ -235,8 +235,8 @@ Routine PowerUpsSystem::attackWindow() {
 }
 
 Routine PowerUpsSystem::PlayerLockedWarningRoutine(int txtID, Color color) {
-    if (isComputerFlown() || !aSourceWarning) co_return;
     logInfo("Warning");
+    if (isComputerFlown() || !aSourceWarning) co_return;
     aSourceWarning->play();
     if (objPlayerLocked) showWarning(*objPlayerLocked, txtID, color);
     co_await until([this] { return !aSourceWarning->isPlaying(); });

@@ -85,4 +85,13 @@ TEST_F(LeaderboardTest, AFullBoardDropsItsSlowestAndShowsTen) {
     EXPECT_EQ(textAt("Records/Title"), trackRecords().back().name().text());
 }
 
+TEST_F(LeaderboardTest, ACustomBoardShowsItsTimesAsGiven) {
+    build("- {name: Custom, LeaderboardDisplayCustom: {}, LeaderboardSaveCustom: {}}");
+    the<LeaderboardDisplayCustom>().DisplayCustomLeaderboard();
+    EXPECT_EQ(column("Records/Rows", "Time"), (Texts{"01:01:354", "01:11:700", "01:21:315", "02:04:956"}));
+    finishIn(65);
+    the<LeaderboardSaveCustom>().CustomSave();
+    EXPECT_EQ(logged("01:05.000"), 1);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/steps/SceneInitManager.h"
 #include "menus/pause/Quit_IGAssistant.h"
 #include "tests/menus/PagesTest.h"
+#include "menus/buttons/ButtonCustom.h"
 
 namespace {
 
@@ -64,8 +65,9 @@ TEST_F(PageSwitchTest, NothingOpensWhileTheMusicFades) {
 
 TEST_F(PageSwitchTest, ASecondSequenceCrossFades) {
     start(R"(use: pages/page, PageIn: {listdisplaynewCanvasSequence+: [{_NewEntry: [
-             {_whichOperation: 10, _Value: 0, _Value2: 1, _FadeValue: 1}]}]})");
-    openPage(1, 1);
+             {_whichOperation: 10, _Value: 0, _Value2: 1, _FadeValue: 1}]}]},
+             ButtonCustom: {OnClick: ['PageIn.DisplayNewPage([1, 1])']})");
+    part("One").get<ButtonCustom>()->OnClickQX();
     run(0.25F);
     EXPECT_NEAR(pageGroup(0).alpha, 0.75, 0.04);
     EXPECT_NEAR(pageGroup(1).alpha, 0.25, 0.04);
@@ -73,6 +75,30 @@ TEST_F(PageSwitchTest, ASecondSequenceCrossFades) {
     EXPECT_EQ(settle(), "One");
     EXPECT_TRUE(pageGroup(1).interactable);
     EXPECT_FALSE(pageGroup(0).blocks);
+}
+
+TEST_F(PageSwitchTest, ButtonsComeInOneByOneOnceThePageIsUncovered) {
+    start(R"(use: pages/page, PageInAssistant: {listGrpBtn2: [Page/A, Page/B]}, with: {covered: true, fade: false,
+             content: [{name: A}, {name: B}], onEnter: [PageInAssistant.DisableListObj2],
+             after: [{_whichOperation: event, _MyEvent: [PageInAssistant.Seq2]}]})");
+    openPage(1);
+    run(0.9F);
+    EXPECT_FALSE(part("One/Page/A").isActive());
+    run(0.4F);
+    EXPECT_TRUE(part("One/Page/A").isActive());
+    EXPECT_FALSE(part("One/Page/B").isActive() || isGateOpen());
+    EXPECT_EQ(settle(), "One");
+    EXPECT_TRUE(part("One/Page/B").isActive());
+}
+
+TEST_F(PageSwitchTest, AnExitCanMakeThePageItReturnsToInert) {
+    start(R"(use: pages/page, with: {special: true}, PageOutAssistant: {}, PageOut: {listdisplaynewCanvasSequence: [{
+             _NewEntry: [{_Value: 0}, {_whichOperation: event, _MyEvent: [PageOutAssistant.CanvasInteractable]}]}]})");
+    openPage(1);
+    settle();
+    press(Key::Escape);
+    EXPECT_EQ(settle(), "Home");
+    EXPECT_FALSE(pageGroup(0).interactable);
 }
 
 TEST_F(PageSwitchTest, APageOpenedTwiceStaysOnScreen) {
@@ -134,6 +160,12 @@ TEST_F(PageSwitchTest, NumbersOutsideTheirListsAreErrorsAtLoad) {
         {"use: pages/page, with: {content: [{use: pages/pressable, with: {onClick: "
          "[ButtonCustom.DisplayNewPage(9)]}}]}",
          "no page 9"},
+        {"use: pages/page, with: {onEnter: ['PageIn.DisplayNewPage([1, 1])']}", "page 1 has no entry sequence 1"},
+        {"use: pages/page, with: {onEnter: ['PageIn.PagesCrossFade([1, 7, 0.5])']}", "no page 7"},
+        {"use: pages/screen, with: {title: pages.quit, onLeave: [PageIn.DisplayNewPage(6)]}", "no page 6"},
+        {"use: pages/page, SceneStepsManagerAssistant: {}, SceneStepsManager: {SceneStepsList: "
+         "[{SceneStepsMultiList: [{methodsList: [SceneStepsManagerAssistant.DisplayNewPage(12)]}]}]}",
+         "no page 12"},
         {"use: pages/page, PageInit: remove", "is no page"}};
     boot();
     for (const auto& [page, error] : cases)

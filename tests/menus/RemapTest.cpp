@@ -1,6 +1,9 @@
 #include "menus/remap/InputRemapper.h"
 #include "menus/remap/InputRemapperUI.h"
 #include "tests/menus/PagesTest.h"
+#include "core/text/LanguageManager.h"
+#include "vehicles/input/ControlNames.h"
+#include "menus/remap/btnRempInfo.h"
 
 namespace {
 
@@ -94,6 +97,54 @@ TEST_F(RemapTest, PlayerTwoWorksThePageAndAResetRestoresTheKeys) {
     EXPECT_EQ(binding(1, InputButton::kLeft)._Keycode, Key::J);
     InputRemapperUI::instance->ResetInput();
     EXPECT_EQ(part("Controls/Page/Panel/Rows/Key Left/Line/Button/Label").get<Text>()->text, "A");
+}
+
+TEST_F(RemapTest, RowsNameTheirControlsInThePlayersLanguage) {
+    const auto label = [](const std::string& row) {
+        return part("Controls/Page/Panel/Rows/" + row + "/Line/Button/Label").get<Text>()->text;
+    };
+    EXPECT_EQ(label("Key Left"), "Left arrow");
+    showTab(0, 1);
+    EXPECT_EQ(label("Pad Dive"), "Left stick down");
+    press(Key::Escape);
+    settle();
+    LanguageManager::instance->Bool_UpdateSelectedLanguage(1, true);
+    openPage(3);
+    settle();
+    EXPECT_EQ(label("Pad Boost"), "Gâchette droite");
+
+    EXPECT_EQ(keyLabel(Key::Alpha1) + keyLabel(Key::Semicolon) + keyLabel(Key::Z), "1;Z");
+    EXPECT_EQ(keyLabel(Key::Keypad5), "Pavé 5");
+    EXPECT_EQ(padLabel("Joystick2Button14", 1), "Bouton 14");
+    const auto isRunTogether = [](char one, char next) { return std::islower(one) && std::isupper(next); };
+    for (int key = 0; key < kKeyCount; ++key) {
+        const std::string name = keyLabel(static_cast<Key>(key));
+        EXPECT_TRUE(!name.empty() && std::ranges::adjacent_find(name, isRunTogether) == name.end()) << name;
+    }
+}
+
+TEST_F(RemapTest, ToggleAndSliderRowsEditTheChosenPlayer) {
+    auto& players = InfoInputs::instance->ListOfInputsForEachPlayer;
+    for (InfoInputs::ListOfInputs& player : players) {
+        player.listOfBool.resize(1);
+        player.listOfFloat.resize(1);
+    }
+    build(R"(
+- {use: ui/toggle, name: Flag, btnRempInfo: {whichType: 2}}
+- {use: ui/slider, name: Amount, btnRempInfo: {whichType: 2}}
+)");
+    showTab(1, 0);
+    at("Flag").get<Toggle>()->setOn(true);
+    at("Flag").get<btnRempInfo>()->updateBoolValue();
+    at("Amount").get<Slider>()->setValue(0.75F);
+    at("Amount").get<btnRempInfo>()->updateFloatValue();
+    EXPECT_TRUE(players[1].listOfBool[0].b_State);
+    EXPECT_EQ(players[1].listOfFloat[0]._Value, 0.75F);
+
+    showTab(0, 0);
+    for (const char* row : {"Flag", "Amount"}) at(row).get<btnRempInfo>()->showBinding();
+    EXPECT_FALSE(at("Flag").get<Toggle>()->isOn);
+    EXPECT_EQ(at("Amount").get<Slider>()->value, 0);
 }
 
 }  // namespace
