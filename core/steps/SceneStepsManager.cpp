@@ -20,7 +20,8 @@ REGISTER(SceneStepsManager) {
 
 void SceneStepsManager::checkData() const {
     for (const C_SceneStepsList& sequence : SceneStepsList) {
-        for (const C_MethodLists& step : sequence.SceneStepsMultiList) checkPageCalls(*this, step.methodsList.entries());
+        for (const C_MethodLists& step : sequence.SceneStepsMultiList)
+            checkPageCalls(*this, step.methodsList.entries());
     }
 }
 

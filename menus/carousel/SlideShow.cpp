@@ -1,10 +1,10 @@
 #include "menus/carousel/SlideShow.h"
 
 #include "core/idioms/Gate.h"
+#include "core/idioms/Progress.h"
 #include "core/text/CurrentText.h"
 #include "engine/ui/graphics/Image.h"
 #include "menus/buttons/ButtonNavigation.h"
-#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 

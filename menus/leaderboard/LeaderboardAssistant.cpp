@@ -2,10 +2,10 @@
 
 #include "core/idioms/Gate.h"
 #include "core/records/DataRef.h"
+#include "engine/reflect/ArgumentList.h"
 #include "menus/leaderboard/Leaderboard.h"
 #include "menus/leaderboard/LeaderboardSaveName.h"
 #include "menus/pages/Pages.h"
-#include "engine/reflect/ArgumentList.h"
 
 namespace QX::Generics {
 

@@ -4,11 +4,11 @@
 #include "core/idioms/Sounds.h"
 #include "core/records/GlobalDatas.h"
 #include "core/steps/SceneInitManager.h"
+#include "engine/reflect/ArgumentList.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/CanvasGroup.h"
 #include "menus/pages/PageInit.h"
 #include "menus/pages/Pages.h"
-#include "engine/reflect/ArgumentList.h"
 
 namespace QX::Generics {
 

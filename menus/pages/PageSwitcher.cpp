@@ -1,11 +1,11 @@
 #include "menus/pages/PageSwitcher.h"
 
 #include "core/idioms/Gate.h"
+#include "core/idioms/Progress.h"
 #include "core/state/InfoPlayerQX.h"
 #include "engine/ui/layout/CanvasGroup.h"
 #include "menus/pages/Pages.h"
 #include "menus/transitions/TransitionManager.h"
-#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 

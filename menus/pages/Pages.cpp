@@ -5,13 +5,13 @@
 #include "core/startup/IntroInfo.h"
 #include "core/startup/LoadScene.h"
 #include "core/state/InfoPlayerQX.h"
+#include "engine/reflect/ArgumentList.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/CanvasGroup.h"
 #include "menus/loading/CanvasLoadingManager.h"
 #include "menus/pages/PageIn.h"
 #include "menus/pages/PageOut.h"
 #include "menus/transitions/TransitionManager.h"
-#include "engine/reflect/ArgumentList.h"
 
 namespace QX::Generics {
 

@@ -1,9 +1,9 @@
 #include "menus/results/TTOpening.h"
 
 #include "core/idioms/Gate.h"
+#include "core/idioms/Progress.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/Widget.h"
-#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 

@@ -1,11 +1,11 @@
 #include "menus/selection/CarSelectionAssistant.h"
 
 #include "core/idioms/Idioms.h"
+#include "core/idioms/Progress.h"
 #include "core/modes/InfoVehicle.h"
 #include "core/text/CurrentText.h"
 #include "menus/garage/GarageTagPivot.h"
 #include "menus/selection/CarSelectionManager.h"
-#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 

@@ -3,9 +3,9 @@
 #include "core/idioms/Idioms.h"
 #include "core/modes/InfoVehicle.h"
 #include "core/records/DataRef.h"
+#include "engine/reflect/ArgumentList.h"
 #include "menus/selection/CarSelectionAssistant.h"
 #include "vehicles/input/InfoInputs.h"
-#include "engine/reflect/ArgumentList.h"
 
 namespace QX::Generics {
 

@@ -1,9 +1,9 @@
 #include "core/idioms/Sounds.h"
 #include "core/state/InfoPlayerQX.h"
 #include "core/steps/SceneInitManager.h"
+#include "menus/buttons/ButtonCustom.h"
 #include "menus/pause/Quit_IGAssistant.h"
 #include "tests/menus/PagesTest.h"
-#include "menus/buttons/ButtonCustom.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "core/text/LanguageManager.h"
 #include "menus/remap/InputRemapper.h"
 #include "menus/remap/InputRemapperUI.h"
-#include "tests/menus/PagesTest.h"
-#include "core/text/LanguageManager.h"
-#include "vehicles/input/ControlNames.h"
 #include "menus/remap/btnRempInfo.h"
+#include "tests/menus/PagesTest.h"
+#include "vehicles/input/ControlNames.h"
 
 namespace {
 

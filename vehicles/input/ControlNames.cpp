@@ -1,10 +1,10 @@
 #include "vehicles/input/ControlNames.h"
 
 #include "core/records/DataRef.h"
-#include "engine/input/Input.h"
-#include "vehicles/input/InfoInputs.h"
 #include "core/text/TextRef.h"
+#include "engine/input/Input.h"
 #include "engine/platform/KeyCaps.h"
+#include "vehicles/input/InfoInputs.h"
 
 namespace QX::Generics {
 
@@ -12,10 +12,10 @@ namespace {
 
 /// By the end of a control's name.
 constexpr std::pair<std::string_view, std::string_view> kGlyphs[] = {
-    {"Button0", "A"},  {"Button1", "B"},    {"Button2", "X"},     {"Button3", "Y"},  {"Button4", "LB"},
-    {"Button5", "RB"}, {"Button6", "Back"}, {"Button7", "Start"}, {"Button8", "L3"}, {"Button9", "R3"},
-    {"Axis1", "LS"},   {"Axis2", "LS"},     {"Axis3", "RS"},      {"Axis4", "RS"},   {"Axis5", "LT"},
-    {"Axis6", "RT"}};
+    {"Button0", "A"},  {"Button1", "B"},  {"Button2", "X"},    {"Button3", "Y"},
+    {"Button4", "LB"}, {"Button5", "RB"}, {"Button6", "Back"}, {"Button7", "Start"},
+    {"Button8", "L3"}, {"Button9", "R3"}, {"Axis1", "LS"},     {"Axis2", "LS"},
+    {"Axis3", "RS"},   {"Axis4", "RS"},   {"Axis5", "LT"},     {"Axis6", "RT"}};
 
 std::optional<TextRef> textFor(std::string_view name) {
     return TextRef::find(fmt::format("controls.{}", name));
