@@ -1,4 +1,4 @@
-// The line that takes the pictures which the menus show.
+// The lines with which scripts/pictures takes the pictures of the menus and the README.
 
 #include <limits>
 
@@ -46,6 +46,8 @@ void takePhoto(Driver& driver, ScriptLine& line) {
 }
 
 const Command kPhoto("photo", "FILE from R U A towards R U A [lens DEGREES]", takePhoto);
+const Command kQuality("quality", "0|1|2",
+                       [](Driver&, ScriptLine& line) { quality().setLevel(line.whole()); });
 
 }  // namespace
 }  // namespace drive
