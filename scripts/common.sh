@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# What ./play, ./test and .ci/run share.
+# What ./play, ./test, .ci/run and the scripts here share.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

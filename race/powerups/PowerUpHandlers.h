@@ -82,7 +82,7 @@ struct IPUAllowToChangePU {
     virtual bool AllowToChangePowerUp(T change) = 0;
 };
 
-/// A component that can stand in all seven lists.
+/// A component that can stand in all seven lists. By default it has nothing to set up, clear away or allow.
 class PowerUpHandler : public Component,
                        public IPowerUpSystemInit<PUInfo>,
                        public IPUSystemUIInit<PUInfo>,
@@ -90,6 +90,12 @@ class PowerUpHandler : public Component,
                        public IPUSysUpdateplayer<PUInfo>,
                        public IPUSysOnTriggerEnter<PUInfo>,
                        public IPUAllowToChangePU<PUAllowChange>,
-                       public IPUSysUpdateAI<PUInfo> {};
+                       public IPUSysUpdateAI<PUInfo> {
+public:
+    void InitPowerUp(PUInfo /*info*/) override {}
+    void InitPowerUpUI(PUInfo /*info*/) override {}
+    void DisablePowerUp(PUInfo /*info*/) override {}
+    bool AllowToChangePowerUp(PUAllowChange /*change*/) override { return false; }
+};
 
 }  // namespace QX::Generics
