@@ -46,8 +46,7 @@ void takePhoto(Driver& driver, ScriptLine& line) {
 }
 
 const Command kPhoto("photo", "FILE from R U A towards R U A [lens DEGREES]", takePhoto);
-const Command kQuality("quality", "0|1|2",
-                       [](Driver&, ScriptLine& line) { quality().setLevel(line.whole()); });
+const Command kQuality("quality", "0|1|2", [](Driver&, ScriptLine& line) { quality().setLevel(line.whole()); });
 
 }  // namespace
 }  // namespace drive

@@ -12,7 +12,8 @@ namespace {
 using namespace QX::Generics;
 using QX::VYR::AirplaneController;
 
-constexpr auto kWords = std::to_array<std::string_view>({"nothing", "repair", "gun", "shield", "booster", "mine", "missile"});
+constexpr auto kWords =
+    std::to_array<std::string_view>({"nothing", "repair", "gun", "shield", "booster", "mine", "missile"});
 /// A pickup is worth a swerve within this distance, and this many degrees off the nose.
 constexpr float kSwerveDistance = 260;
 constexpr float kSwerveAngle = 35;
