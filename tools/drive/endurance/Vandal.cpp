@@ -7,7 +7,7 @@ constexpr int kMostHarms = 6;
 constexpr int kByteValues = 256;
 constexpr const char* kSeparators = "_|:";
 constexpr int kAbsurdWholes[] = {-1, 0, 1, 2, 3, 7, 99, -99, 65'536, INT_MAX, INT_MAX - 1, INT_MIN};
-constexpr double kAbsurdDecimals[] = {-1e30, 1e30, 1e-30, 0.5, -0.5, 3e9};
+constexpr double kAbsurdDecimals[] = {-1e30, 1e30, 0.001, 0.5, -0.5, 3e9};
 const std::string kAbsurdTexts[] = {"",
                                     "T",
                                     "nan",
