@@ -42,12 +42,12 @@ void AirplaneCollisionHandler::onTriggerEnter(Collider& other) {
     if (other.hasTag("Check Point")) return passCheckpoint(*other.object().parent());
     if (other.hasTag("Boost")) return collectBoost();
     if (other.hasTag("Bomb")) return hitBomb(other);
-    if (other.hasTag("Water")) return crash();
+    if (other.hasTag("Water")) return crash("water");
     if (other.hasTag("Shield")) return collectShield();
 }
 
 void AirplaneCollisionHandler::onCollisionEnter(const Collision& collision) {
-    if (isMissionRunning() && collision.other.hasTag("Water")) crash();
+    if (isMissionRunning() && collision.other.hasTag("Water")) crash("water");
 }
 
 void AirplaneCollisionHandler::finish(SceneObject& finishPoint) {
@@ -88,13 +88,13 @@ void AirplaneCollisionHandler::DisableShield() {
 void AirplaneCollisionHandler::hitBomb(Collider& bomb) {
     if (!IsShieldActive) {
         bomb.object().setActive(false);
-        return crash();
+        return crash("bomb");
     }
     if (const auto model = bomb.object().getInChildren<ModelRenderer>()) model->setMaterial(bombShieldEffect);
     bomb.setEnabled(false);
 }
 
-void AirplaneCollisionHandler::crash() {
+void AirplaneCollisionHandler::crash(std::string_view cause) {
     object().get<QX::VYR::AirplaneController>()->DestroyPlane(object());
-    gameplayHandler_->LevelFailed();
+    gameplayHandler_->failBecause(cause);
 }

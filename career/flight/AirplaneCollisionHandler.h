@@ -36,7 +36,7 @@ private:
     void collectBoost();
     void collectShield();
     void hitBomb(Collider& bomb);
-    void crash();
+    void crash(std::string_view cause);
 
     Ref<GameplayHandler> gameplayHandler_;
     float shieldSecondsLeft_ = 0;

@@ -5,6 +5,7 @@
 #include "career/prefs/PlayerPrefHandler.h"
 #include "career/sound/SoundsManager.h"
 #include "core/idioms/Replay.h"
+#include "core/text/CurrentText.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
@@ -21,7 +22,7 @@
 
 REGISTER(GameplayHandler) {
     FIELDS(envirnment, LevelCompletePanel, levelFailedPanel, pausePanel, settingsPanel, laodingPanel, gameplayControls,
-           controlsTypes, gameCompleteConfitie, checkpointCollectedText);
+           controlsTypes, gameCompleteConfitie, checkpointCollectedText, failureCauseText, failureAdviceText);
     FIELDS(rewardCashText, rewardGemText, rewardlevelText, rewardDistanceText, rewardSpeedText, levelIndexText,
            levelDistanceText, speedText, coinsText, gemsText, timmerText, timeAddedText);
     FIELDS(fireImage, fireButton, fillRate, rewardCounterPanel, rewardCounterText, rewardSkippedPanel,

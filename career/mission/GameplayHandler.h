@@ -11,6 +11,10 @@ namespace kits {
 class TouchButton;
 }
 
+namespace QX::Generics {
+class CurrentText;
+}
+
 /// Runs a mission: its start, the pause, the win and the loss with their panels and rewards, and the ways out.
 class GameplayHandler : public Component {
 public:
@@ -19,6 +23,9 @@ public:
     Ref<SceneObject> envirnment;
     Ref<SceneObject> LevelCompletePanel;
     Ref<SceneObject> levelFailedPanel;
+    /// On the failed panel: what went wrong, and how to do better.
+    Ref<QX::Generics::CurrentText> failureCauseText;
+    Ref<QX::Generics::CurrentText> failureAdviceText;
     Ref<SceneObject> pausePanel;
     /// Opened from the pause panel.
     Ref<SceneObject> settingsPanel;
@@ -65,6 +72,8 @@ public:
 
     void LevelCompleted();
     void LevelFailed();
+    /// `LevelFailed`, explained by the texts `mission.CAUSE` and `mission.CAUSEAdvice`.
+    void failBecause(std::string_view cause);
     void ShowGameCompleteUI();
     void ShowGameFailedUI();
     void ShowCompletePanel(bool isRewarded);
@@ -111,6 +120,7 @@ private:
     void showChosenControls();
     bool endMission();
     void report(std::string_view event, std::string_view value) const;
+    void explainFailure() const;
     void showWinPanel(Ref<SceneObject> panel);
     void showRewardTexts(int times);
     void GiveStars();
@@ -123,4 +133,5 @@ private:
     Routine loadBehindPanel(int buildIndex);
 
     RoutineHandle interstitialWait_;
+    std::string failureCause_;
 };

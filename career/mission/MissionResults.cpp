@@ -4,6 +4,7 @@
 #include "career/prefs/PlayerPrefHandler.h"
 #include "career/rules/StarHandler.h"
 #include "career/sound/SoundsManager.h"
+#include "core/text/CurrentText.h"
 #include "engine/ui/graphics/Text.h"
 #include "services/ads/DLW_AdsManager.h"
 
@@ -47,6 +48,11 @@ void GameplayHandler::LevelFailed() {
     report(isCareer ? "gameplayfailed_carrier" : "gameplayfailed_", "levelfailed");
 }
 
+void GameplayHandler::failBecause(std::string_view cause) {
+    if (!GameCompleted) failureCause_ = cause;
+    LevelFailed();
+}
+
 void GameplayHandler::ShowGameCompleteUI() {
     callAfter(kSettleDelay, "PlayWinUISound");
     callAfter(kSettleDelay, "UpdatePlayerActiveStatus");
@@ -67,8 +73,16 @@ void GameplayHandler::ShowGameFailedUI() {
     callAfter(kSettleDelay, "UpdatePlayerActiveStatus");
     rewardCashText->text = rewardGemText->text = "00";
     show(levelFailedPanel, true);
+    explainFailure();
     startRoutine(showRectangleSoon());
     startRoutine(showInterstitialSoon());
+}
+
+void GameplayHandler::explainFailure() const {
+    using QX::Generics::TextRef;
+    if (failureCause_.empty()) return;
+    failureCauseText->showText(TextRef::named(fmt::format("mission.{}", failureCause_)));
+    failureAdviceText->showText(TextRef::named(fmt::format("mission.{}Advice", failureCause_)));
 }
 
 /// One at a time: an advertisement reports a moment after it closes, when the player may have moved on already.

@@ -32,7 +32,7 @@ void StarHandler::ChanceLost() {
     --TotalChances;
     ChanceStarState(false);
     chanceLost.raise();
-    if (TotalChances == 0) GameplayHandler::Instance->LevelFailed();
+    if (TotalChances == 0) GameplayHandler::Instance->failBecause("noStars");
 }
 
 void StarHandler::ChanceGain() {

@@ -23,7 +23,7 @@ void TimmerMissionHandler::onUpdate() {
     if (static_cast<int>(timeLeft) != shownSeconds) UpdateTimmerText();
     if (timeLeft > 0) return;
     IsGameCompleted = true;
-    GameplayHandler::Instance->LevelFailed();
+    GameplayHandler::Instance->failBecause("noTime");
 }
 
 void TimmerMissionHandler::AddTime(float timeToAdd) {
