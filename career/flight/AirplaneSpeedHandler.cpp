@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "kits/filters/PictureFilters.h"
 #include "kits/trail/BoostTrail.h"
+#include "vehicles/aircraft/AircraftOutfit.h"
 #include "vehicles/aircraft/AirplaneController.h"
 
 REGISTER(AirplaneSpeedHandler) {
@@ -32,6 +33,12 @@ void AirplaneSpeedHandler::onFirstRun() {
     callAfter(kSpawnDelay, "InitilizeController");
 }
 
+void AirplaneSpeedHandler::takeOver(QX::VYR::AirplaneController& aircraft) {
+    airplaneController = aircraft;
+    type_ = aircraft.object().get<QX::VYR::AircraftOutfit>()->type;
+    speedSlider->maxValue = std::round(speedSlider->maxValue * type_->topSpeed);
+}
+
 void AirplaneSpeedHandler::InitilizeController() {
     if (!airplaneController) return;
     speedSlider->setValue(static_cast<float>(levelManager->ReturnPlayerStartSpeed()));
@@ -46,7 +53,8 @@ void AirplaneSpeedHandler::onUpdate() {
     if (!rb) return;
     float& speed = airplaneController->speed;
     rb->useGravity = speed < kGravityBelowSpeed;
-    const float share = 1 - std::pow(1 - clamp01(lerpTime), deltaTime() * kLerpsPerSecond);
+    const float response = speed < speedSlider->value ? type_->acceleration : type_->braking;
+    const float share = 1 - std::pow(1 - clamp01(lerpTime), deltaTime() * kLerpsPerSecond * response);
     if (speed >= 0) speed = lerp(speed, speedSlider->value, share);
     if (share > 0 && std::abs(speed - speedSlider->value) < kArrivalGap) speed = speedSlider->value;
 

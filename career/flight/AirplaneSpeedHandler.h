@@ -14,6 +14,7 @@ class WobbleFilter;
 }  // namespace kits
 
 namespace QX::VYR {
+struct AircraftType;
 class AirplaneController;
 }
 
@@ -36,6 +37,8 @@ public:
     Ref<RigidBody> rb;
     Ref<BoostTrail> trailEffect;
 
+    /// Fits the throttle to the aircraft's type, which is what the garage's bars promise.
+    void takeOver(QX::VYR::AirplaneController& aircraft);
     void InitilizeController();
     void BoostPickupCollected();
     void EnableBoost();
@@ -53,5 +56,6 @@ protected:
 private:
     void showBoost(bool visible);
 
+    Asset<QX::VYR::AircraftType> type_;
     int shownKnots_ = -1;
 };

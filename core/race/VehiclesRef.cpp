@@ -54,7 +54,7 @@ void VehiclesRef::handToMission(SceneObject& racer) const {
     if (gameplayHandler && launcher) gameplayHandler->fillRate = launcher->fireRate + launcher->reloadTime;
     if (!airplaneSpeedHandler) return;
 
-    airplaneSpeedHandler->airplaneController = controller;
+    airplaneSpeedHandler->takeOver(*controller);
     controller->maxSpeedSlider = airplaneSpeedHandler->speedSlider->maxValue;
     if (const auto contacts = racer.getInChildren<AirplaneCollisionHandler>()) {
         contacts->airplaneSpeed = airplaneSpeedHandler;

@@ -3,6 +3,7 @@
 #include "career/rules/MissionCourse.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Ground.h"
 #include "engine/ui/controls/Slider.h"
 #include "kits/trail/BoostTrail.h"
@@ -101,4 +102,30 @@ TEST_F(MissionRulesTest, TheSpeedFollowsTheThrottleThroughABoostAndNeverStopsInT
     run(12);
     EXPECT_FALSE(speed.trailEffect->isEnabled());
     EXPECT_EQ(speed.speedText->plainText(), "90KTS");
+}
+
+TEST_F(MissionRulesTest, AnAircraftIsAsFastAndAsQuickToSlowAsTheGarageSays) {
+    struct Flight {
+        float topSpeed, secondsToTop, secondsToHalf;
+    };
+    prepare("start: [0, 400, -2500]");
+    const auto flown = [](int vehicle) {
+        playerPrefs().CurrentVehicleIndex = vehicle;
+        enter();
+        Slider& throttle = *the<AirplaneSpeedHandler>().speedSlider;
+        const auto secondsTo = [&](float share) {
+            const auto began = scenes().timeSinceLoad();
+            throttle.setValue(share * throttle.maxValue);
+            runUntil([&] { return std::abs(aircraft().speed - throttle.value) < 2; });
+            return static_cast<float>(scenes().timeSinceLoad() - began);
+        };
+        const float secondsToTop = secondsTo(1);
+        return Flight{glm::length(aircraft().rb->velocity), secondsToTop, secondsTo(0.5F)};
+    };
+    const Flight sparrow = flown(0), albatross = flown(1), bumblebee = flown(3), comet = flown(5);
+    EXPECT_GT(comet.topSpeed, 1.25F * sparrow.topSpeed);
+    EXPECT_LT(bumblebee.secondsToTop, sparrow.secondsToTop);
+    EXPECT_GT(albatross.secondsToTop, sparrow.secondsToTop);
+    EXPECT_LT(bumblebee.secondsToHalf, sparrow.secondsToHalf);
+    EXPECT_GT(comet.secondsToHalf, sparrow.secondsToHalf);
 }
