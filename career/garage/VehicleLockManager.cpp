@@ -17,7 +17,7 @@ REGISTER(VehicleLockManager) {
     FIELDS(vehicleData, vehicleSpeedImageFiller, vehiclehandlingImageFiller, vehicleAcclerationImageFiller,
            vehicleBreakingImageFiller, StartButton, UnlockButton, notEnoughCashText, previousVehicle,
            previousVehicleTransform, unlocked);
-    METHODS(ChangeVehicle, browse, playIfOpen, BuyVehicleButtonClickUsingCash, DisableNotEnoughCashText,
+    METHODS(ChangeVehicle, browse, playIfOpen, chooseOpenVehicle, BuyVehicleButtonClickUsingCash, DisableNotEnoughCashText,
             DisableGameObject);
 }
 
@@ -67,7 +67,12 @@ void VehicleLockManager::playIfOpen() {
     MainMenuManager::Instance->EnableModePanel();
 }
 
+void VehicleLockManager::chooseOpenVehicle() {
+    if (!isOpen(vehicleIndex)) ChangeVehicle(lastOpenIndex_);
+}
+
 void VehicleLockManager::ShowSelectedVehicle(int index) {
+    if (isOpen(index)) lastOpenIndex_ = index;
     UpdateVehicleSpecificationDisplayValues(index);
     VehicleLockUnlockStatus(index);
     DisableAllVehicleModels();

@@ -43,6 +43,8 @@ public:
     void browse(int step) { ChangeVehicle(wrapIndex(vehicleIndex + step, countOf(vehicleData))); }
     /// The way to the modes that bypasses the garage, unless the chosen aircraft is locked.
     void playIfOpen();
+    /// For leaving without a purchase: back to the last aircraft on show that the player owns.
+    void chooseOpenVehicle();
     void BuyVehicleButtonClickUsingCash();
     void UnlockCurrentVehicle();
     int ReturnPlaneType() const;
@@ -67,4 +69,6 @@ private:
     void completePurchase(const std::string& eventName);
     void refusePurchase();
     static void showModel(const VehicleData& vehicle, bool visible);
+
+    int lastOpenIndex_ = 0;
 };
