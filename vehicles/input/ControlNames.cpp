@@ -34,6 +34,19 @@ std::string_view withoutPad(std::string_view control) {
     return start == std::string_view::npos ? control : control.substr(start);
 }
 
+Key keyOf(int player, int button) {
+    return InfoInputs::instance->button(player, button)._Keycode;
+}
+
+std::string keysOrPad(int player, const std::string& keys, int button) {
+    const std::string& control = InfoInputs::instance->button(player, button)._AxisName;
+    const std::string onPad = input().isPadConnected(player + 1) ? padGlyph(control) : "";
+    if (onPad.empty()) return keys;
+    // With two players, the device that was used last may be the other one's.
+    if (menuSelection().HowManyPlayer > 1) return keys + " / " + onPad;
+    return input().lastDevice() == InputDevice::Gamepad ? onPad : keys;
+}
+
 }  // namespace
 
 std::string keyLabel(Key key) {
@@ -55,13 +68,21 @@ std::string padGlyph(std::string_view control) {
 }
 
 std::string controlName(int player, int button) {
-    const InfoInputs::ButtonKey& binding = InfoInputs::instance->button(player, button);
-    std::string key = keyLabel(binding._Keycode);
-    const std::string onPad = input().isPadConnected(player + 1) ? padGlyph(binding._AxisName) : "";
-    if (onPad.empty()) return key;
-    // With two players, the device that was used last may be the other one's.
-    if (menuSelection().HowManyPlayer > 1) return key + " / " + onPad;
-    return input().lastDevice() == InputDevice::Gamepad ? onPad : key;
+    return keysOrPad(player, keyLabel(keyOf(player, button)), button);
+}
+
+std::string steeringName(int player) {
+    constexpr std::pair<int, Key> kArrows[] = {{InputButton::kUp, Key::UpArrow},
+                                               {InputButton::kLeft, Key::LeftArrow},
+                                               {InputButton::kDown, Key::DownArrow},
+                                               {InputButton::kRight, Key::RightArrow}};
+    std::string keys;
+    bool areArrows = true;
+    for (const auto& [button, arrow] : kArrows) {
+        keys += (keys.empty() ? "" : " ") + keyLabel(keyOf(player, button));
+        areArrows = areArrows && keyOf(player, button) == arrow;
+    }
+    return keysOrPad(player, areArrows ? TextRef::named("race.arrows").text() : keys, InputButton::kLeft);
 }
 
 }  // namespace QX::Generics

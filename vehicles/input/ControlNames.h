@@ -17,5 +17,7 @@ std::string padLabel(std::string_view control, int side);
 std::string padGlyph(std::string_view control);
 /// The key or the gamepad's control that works one of a player's buttons, whichever they are using.
 std::string controlName(int player, int button);
+/// The same for all four directions: "Arrows", "W A S D" or "LS".
+std::string steeringName(int player);
 
 }  // namespace QX::Generics

@@ -1,0 +1,25 @@
+#include "menus/hints/KeyGuide.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/graphics/Text.h"
+#include "race/powerups/pickups/PowerUpsItems.h"
+#include "vehicles/input/ControlNames.h"
+#include "vehicles/input/InfoInputs.h"
+
+namespace QX::Generics {
+
+REGISTER(KeyGuide) {
+    FIELDS(player, steer, boost, brake, powerUp, powerUpRow);
+}
+
+void KeyGuide::onEnable() {
+    if (player == 0 && input().lastDevice() == InputDevice::Touch) return object().setActive(false);
+    steer->text = steeringName(player);
+    boost->text = controlName(player, InputButton::kBooster);
+    brake->text = controlName(player, InputButton::kAccelerator);
+    powerUp->text = controlName(player, InputButton::kPowerUp);
+    const auto pickups = PowerUpsItemsGlobalParams::instance;
+    show(powerUpRow, pickups && pickups->isLive());
+}
+
+}  // namespace QX::Generics
