@@ -6,6 +6,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "menus/loading/CanvasLoadingManager.h"
 
 using namespace engine;
 
@@ -14,6 +15,12 @@ namespace {
 constexpr double kSecondsBetweenReadings = 1;
 // A signal does not wake the wait for events, so this is how long it may take to be noticed.
 constexpr float kIdleSeconds = 0.25F;
+constexpr int kLoadingFramesPerPicture = 16;
+
+bool isLoadingScreenUp() {
+    const auto screen = QX::Generics::CanvasLoadingManager::instance;
+    return screen && screen->b_CanvasLoadingIsDisplayed;
+}
 
 WorldOptions worldOptions(const LaunchOptions& options) {
     return {.assets = options.assets,
@@ -52,12 +59,20 @@ void Application::playFrame() {
     events_.poll();
     if (device().isPaused()) return;
     if (realTime() >= nextReading_) readMachine();
-    world_.runFrame(seconds);
+    advance(seconds);
     if (!shownScene_.empty()) renderer_.warmUp();  // the first picture does not wait for it
     draw();
     // A mouse that is in use stays in sight, even where the game would hide it.
     window_.showCursor(input().isCursorVisible() || input().lastDevice() == InputDevice::Mouse);
     window_.keepScreenAwake(device().keepScreenAwake);
+}
+
+/// A race's set-up is some 160 steps of a frame each, which need not all wait for a picture of the loading screen.
+void Application::advance(float seconds) {
+    if (!isLoadingScreenUp()) return world_.runFrame(seconds);
+    for (int frame = 0; frame < kLoadingFramesPerPicture && isLoadingScreenUp(); ++frame) {
+        world_.runFrame(seconds / kLoadingFramesPerPicture);
+    }
 }
 
 void Application::idle() {

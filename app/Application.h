@@ -19,6 +19,7 @@ public:
 private:
     void readMachine();
     void playFrame();
+    void advance(float seconds);
     void idle();
     void draw();
 
