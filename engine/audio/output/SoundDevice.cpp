@@ -49,7 +49,9 @@ private:
 
 std::unique_ptr<SoundDevice> SoundDevice::openSpeakers() {
     const QuietErrors quiet;
-    return start(std::make_unique<Handles>(alcOpenDevice(nullptr)), nullptr);
+    // A device that takes floating-point samples gets no limiter unless asked, and a fight would clip.
+    const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return start(std::make_unique<Handles>(alcOpenDevice(nullptr)), limited);
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::openLoopback() {
