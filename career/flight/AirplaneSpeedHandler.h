@@ -16,7 +16,7 @@ class WobbleFilter;
 namespace QX::VYR {
 struct AircraftType;
 class AirplaneController;
-}
+}  // namespace QX::VYR
 
 class LevelManager;
 

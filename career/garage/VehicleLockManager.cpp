@@ -17,8 +17,8 @@ REGISTER(VehicleLockManager) {
     FIELDS(vehicleData, vehicleSpeedImageFiller, vehiclehandlingImageFiller, vehicleAcclerationImageFiller,
            vehicleBreakingImageFiller, StartButton, UnlockButton, notEnoughCashText, previousVehicle,
            previousVehicleTransform, unlocked);
-    METHODS(ChangeVehicle, browse, playIfOpen, chooseOpenVehicle, BuyVehicleButtonClickUsingCash, DisableNotEnoughCashText,
-            DisableGameObject);
+    METHODS(ChangeVehicle, browse, playIfOpen, chooseOpenVehicle, BuyVehicleButtonClickUsingCash,
+            DisableNotEnoughCashText, DisableGameObject);
 }
 
 namespace {

@@ -6,7 +6,7 @@ namespace QX::VYR {
 
 REGISTER(AircraftType) {
     FIELDS(model, engineSound, enginePitch, turnRate, heldTurnRate, pitchRate, heldPitchRate, bank, rollRate, mass,
-           topSpeed, acceleration, braking,           cameraOffset);
+           topSpeed, acceleration, braking, cameraOffset);
 }
 
 }  // namespace QX::VYR

@@ -26,7 +26,8 @@ struct AircraftType : Record {
     float rollRate = 5;
     /// The thrust is the same for all, so a lighter aircraft follows its nose more closely.
     float mass = 1;
-    /// In a mission, as multiples of the trainer's: the throttle's range, and how fast the speed follows it up and down.
+    /// In a mission, as multiples of the trainer's: the throttle's range, and how fast the speed follows it up and
+    /// down.
     float topSpeed = 1;
     float acceleration = 1;
     float braking = 1;
