@@ -19,6 +19,8 @@ constexpr Key kLikelyKeys[] = {Key::LeftArrow, Key::RightArrow, Key::UpArrow,   
 constexpr int kPads = 2;
 constexpr float kLongestHold = 1;
 constexpr float kLongestRest = 0.4F;
+/// Longer than any load, cutscene or countdown.
+constexpr double kLongestWithoutAControl = 30;
 
 /// Plays at random, with a liking for the controls on the screen, to find what no script would try.
 class Monkey {
@@ -33,6 +35,7 @@ public:
             act();
             driver_.run(random_.range(0.F, kLongestRest));
             pages_.check();
+            checkForAWayOn();
         }
         fmt::print("actions={} scenes={}\n", actions_, join({visited_.begin(), visited_.end()}, ","));
     }
@@ -67,6 +70,12 @@ private:
         driver_.activity =
             fmt::format("monkey action {} ({}) with --seed {}", ++actions_, move->name, driver_.options().seed);
         (this->*move->make)();
+    }
+
+    void checkForAWayOn() {
+        const double now = played_ + realTime();
+        if (!std::ranges::all_of(visibleControls(), &VisibleControl::covered)) lastWayOn_ = now;
+        if (now - lastWayOn_ > kLongestWithoutAControl) throw Failure("the screen has offered no way on for too long");
     }
 
     void relaunch() {
@@ -124,6 +133,7 @@ private:
     int actions_ = 0;
     /// Real seconds of the launches before this one.
     double played_ = 0;
+    double lastWayOn_ = 0;
     std::set<std::string> visited_;
 };
 
