@@ -44,7 +44,7 @@ void AirplaneCameraHandler::DisableAllCimemachineVirtualCameras() {
 }
 
 void AirplaneCameraHandler::DisableAllStartTimelines() {
-    for (const Ref<SceneObject>& timeline : startTimelines) show(timeline, false);
+    showAll(startTimelines, false);
 }
 
 void AirplaneCameraHandler::EnableFinishPointTimeline() {
@@ -61,5 +61,5 @@ void AirplaneCameraHandler::UpdateLandingInformation() {
 }
 
 void AirplaneCameraHandler::DisableALlFinishLineTimelines() {
-    for (const Ref<SceneObject>& timeline : finishpointTimeline) show(timeline, false);
+    showAll(finishpointTimeline, false);
 }

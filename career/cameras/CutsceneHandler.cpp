@@ -54,7 +54,7 @@ void CutsceneHandler::DisableAllNoticePanelImages() {
 
 void CutsceneHandler::EnableDisableCutscene(bool status) {
     if (!isPlayCutscene) return;
-    for (const Ref<SceneObject>& part : timelineData[missionIndex].ObjectsToEnable) show(part, status);
+    showAll(timelineData[missionIndex].ObjectsToEnable, status);
 }
 
 void CutsceneHandler::SkipCutScene() {

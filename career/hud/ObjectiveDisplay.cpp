@@ -33,7 +33,7 @@ void ObjectiveDisplay::showFigures(const Objective& next, Vec3 from) {
     const int count = MissionCourse::instance->doneCount();
     if (count != std::exchange(shownCount_, count)) {
         counter->text = fmt::format("{} / {}", count, MissionCourse::instance->total());
-        for (int i = 0; i < countOf(icons); ++i) show(icons[i], i == static_cast<int>(next.kind));
+        showOnly(icons, static_cast<int>(next.kind));
     }
     const int metres = static_cast<int>(glm::distance(from, next.object().position())) / kDistanceStep * kDistanceStep;
     if (metres != std::exchange(shownMetres_, metres)) distance->text = fmt::format("{} m", metres);

@@ -148,8 +148,8 @@ void MainMenuManager::QuitGame() {
 }
 
 void MainMenuManager::UpdateCashText() {
-    for (const Ref<Text>& label : cashText) label->text = std::to_string(playerPrefs().Cash);
-    for (const Ref<Text>& label : gemText) label->text = std::to_string(playerPrefs().Gems);
+    writeAll(cashText, std::to_string(playerPrefs().Cash));
+    writeAll(gemText, std::to_string(playerPrefs().Gems));
 }
 
 void MainMenuManager::LevelModified() {

@@ -43,10 +43,6 @@ constexpr float kBannerDelay = 2;
 constexpr float kLoadDelay = 0.5F;
 constexpr float kSilence = -80;
 
-void writeAll(const std::vector<Ref<Text>>& labels, const std::string& text) {
-    for (const Ref<Text>& label : labels) label->text = text;
-}
-
 void setFlightSounds(bool audible) {
     SoundsManager& sounds = *SoundsManager::Instance;
     audible ? sounds.EnableVehicleSounds() : sounds.DisableVehicleSounds();
@@ -82,7 +78,7 @@ Routine GameplayHandler::startMission() {
 }
 
 void GameplayHandler::showChosenControls() {
-    for (int i = 0; i < countOf(controlsTypes); ++i) show(controlsTypes[i], i == playerPrefs().controlLayout());
+    showOnly(controlsTypes, playerPrefs().controlLayout());
 }
 
 void GameplayHandler::report(std::string_view event, std::string_view value) const {

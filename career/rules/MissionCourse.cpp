@@ -53,7 +53,7 @@ void MissionCourse::alignGates() const {
 void MissionCourse::showOpenObjectives() const {
     for (int i = 0; i < countOf(open_); ++i) {
         if (!open_[i]) continue;
-        for (const Ref<SceneObject>& part : open_[i]->whenCurrent) show(part, i == 0);
-        for (const Ref<SceneObject>& part : open_[i]->whenNear) show(part, i > 0 && i <= lookAhead);
+        showAll(open_[i]->whenCurrent, i == 0);
+        showAll(open_[i]->whenNear, i > 0 && i <= lookAhead);
     }
 }

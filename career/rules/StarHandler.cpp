@@ -42,5 +42,5 @@ void StarHandler::ChanceGain() {
 }
 
 void StarHandler::ChanceStarState(bool /*status*/) {
-    for (int i = 0; i < countOf(stars); ++i) show(stars[i], i < TotalChances);
+    showFirst(stars, TotalChances);
 }

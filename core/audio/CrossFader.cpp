@@ -15,7 +15,7 @@ void CrossFader::checkData() const {
 }
 
 Ref<AudioSource> CrossFader::currentSource() const {
-    return hasIndex(ListAudioSource, currentAudioSource) ? ListAudioSource[currentAudioSource] : nullptr;
+    return entryOrNone(ListAudioSource, currentAudioSource);
 }
 
 void CrossFader::startNextSource(Asset<AudioClip> clip, const std::vector<Asset<AudioClip>>& fallbacks,

@@ -23,6 +23,7 @@ void SoundManager::checkData() const {
     std::vector<std::string> given;
     if (!_AudioMixer) throw DataError("a SoundManager needs its _AudioMixer");
     for (const std::string& group : _AudioMixer->groupsUnder(sMasterGrp)) needed.push_back(group + "Vol");
+    given.reserve(listAudioGroupParams.size());
     for (const AudioGroupParams& entry : listAudioGroupParams) given.push_back(entry.exposedParameterName);
     if (given != needed) throw DataError(fmt::format("listAudioGroupParams must list {}", join(needed, ", ")));
 }

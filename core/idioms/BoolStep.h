@@ -26,7 +26,6 @@ private:
 class StepCounter {
 public:
     bool step(Component& owner, Routine work);
-    bool isIdle() const { return state_ == State::Idle; }
 
 private:
     enum class State { Idle, Running, Finished };

@@ -14,8 +14,6 @@ public:
 
     int count() const { return customList_ ? engine::countOf(*customList_) : rowCount_; }
     int rowAt(int position) const { return customList_ ? customList_->at(position) : position; }
-    /// -1 for a row that is not on offer.
-    int positionOf(int row) const { return customList_ ? engine::indexOf(*customList_, row) : row; }
 
 private:
     const std::vector<int>* customList_;

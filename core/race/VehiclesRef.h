@@ -40,4 +40,12 @@ private:
     const Asset<Template>& chosenAircraft() const;
 };
 
+/// A component on the body of the racer at `rosterIndex`; empty when there is no such racer.
+template <class T>
+Ref<T> ofRacer(int rosterIndex) {
+    if (!VehiclesRef::instance) return nullptr;
+    const Ref<VehicleInfo> racer = entryOrNone(VehiclesRef::instance->listVehicles, rosterIndex);
+    return racer ? racer->object().get<T>() : nullptr;
+}
+
 }  // namespace QX::Generics

@@ -19,6 +19,11 @@ struct PlayerMainMenuSelection : Record {
     int currentGameMode = 0;
     int howManyVehicleInSelectedGameMode = 0;
     int currentDifficulty = 0;
+
+    bool isSolo() const { return HowManyPlayer == 1; }
+    bool isSplitScreen() const { return HowManyPlayer == 2; }
+    /// The players come first in a race's roster.
+    bool isPlayer(int rosterIndex) const { return rosterIndex < HowManyPlayer; }
 };
 
 }  // namespace QX::Generics

@@ -65,7 +65,7 @@ bool CallMethods_Pc::Call_BoolMethod_CheckIfReturnTrue(const StepList& list, int
 bool CallMethods_Pc::Call_A_Method_LoadInfoPlayer(const TextReaderList& list, const std::vector<std::string>& codes) {
     for (int i = 0; i < list.size(); ++i) {
         const Call& entry = list.entries()[i];
-        const std::string code = hasIndex(codes, i) ? codes[i] : std::string();
+        const std::string code = entryOrNone(codes, i);
         if (entry.hasTarget() && !entry.invoke(&code).flag) return false;
     }
     return true;

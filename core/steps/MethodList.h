@@ -34,6 +34,7 @@ private:
 template <CallResult::Kind kResult, class... Supplied>
 class MethodListOf : public MethodList {
 public:
+    // NOLINTNEXTLINE(bugprone-derived-method-shadowing-base-method): a field is read as its declared type.
     void read(const Node& node, const ReadContext& context) {
         const std::type_info* supplied = nullptr;
         ((supplied = &typeid(Supplied)), ...);

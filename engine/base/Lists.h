@@ -15,6 +15,12 @@ bool hasIndex(const List& list, int index) {
     return index >= 0 && index < countOf(list);
 }
 
+/// The entry at `index`; outside the list, an empty reference, an empty text or 0.
+template <class List>
+typename List::value_type entryOrNone(const List& list, int index) {
+    return hasIndex(list, index) ? list[index] : typename List::value_type{};
+}
+
 /// The position of `value` in `list`, or -1.
 template <class List, class Value>
 int indexOf(const List& list, const Value& value) {

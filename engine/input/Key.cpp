@@ -1,5 +1,7 @@
 #include "engine/input/Key.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/Lists.h"
 #include "engine/reflect/Register.h"
 

@@ -52,17 +52,9 @@ float repeat(float value, float length) {
     return wrapped < length ? wrapped : 0;
 }
 
-float pingPong(float value, float length) {
-    return length - std::abs(repeat(value, 2 * length) - length);
-}
-
 float deltaAngle(float from, float to) {
     const float turn = repeat(to - from, kFullTurn);
     return turn > kHalfTurn ? turn - kFullTurn : turn;
-}
-
-float lerpAngle(float from, float to, float t) {
-    return from + deltaAngle(from, to) * clamp01(t);
 }
 
 float dampFactor(float rate, float seconds) {

@@ -41,10 +41,8 @@ float inverseLerp(float from, float to, float value);
 float smoothStep(float t);
 /// `value` brought into [0, length).
 float repeat(float value, float length);
-float pingPong(float value, float length);
 /// The shortest turn from one angle to another, in (-180, 180].
 float deltaAngle(float from, float to);
-float lerpAngle(float from, float to, float t);
 /// The interpolation factor that closes a gap at `rate` per second, the same at any frame rate.
 float dampFactor(float rate, float seconds);
 

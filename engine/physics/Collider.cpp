@@ -33,10 +33,6 @@ SceneObject& Collider::bodyObject() const {
     return owner ? owner->object() : object();
 }
 
-void Collider::refreshShape() {
-    if (isLive()) service<Physics>().colliders.reshape(*this);
-}
-
 void Collider::onEnable() {
     service<Physics>().colliders.add(*this);
 }

@@ -49,8 +49,6 @@ public:
     bool hasTag(std::string_view tag) const { return object().tag == tag; }
 
     virtual ColliderShape shape() const = 0;
-    /// Call after changing `center` or a field of the shape while the collider is live.
-    void refreshShape();
 
 protected:
     void onEnable() override;

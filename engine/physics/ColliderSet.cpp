@@ -10,8 +10,8 @@ constexpr float kSlack = 8;
 constexpr float kScaleTolerance = 1e-3F;
 
 btDbvtVolume toVolume(Bounds bounds) {
-    return btDbvtVolume::FromMM({bounds.low.x, bounds.low.y, bounds.low.z},
-                                {bounds.high.x, bounds.high.y, bounds.high.z});
+    return btDbvtVolume::FromMM({bounds.min.x, bounds.min.y, bounds.min.z},
+                                {bounds.max.x, bounds.max.y, bounds.max.z});
 }
 
 /// The library's own searches allocate a stack each time.

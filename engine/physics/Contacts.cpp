@@ -11,7 +11,7 @@ void Contacts::addOverlap(const PlacedCollider& a, const PlacedCollider& b) {
     current_.push_back({std::minmax(a.serial, b.serial), side(a), side(b)});
 }
 
-void Contacts::addCollision(const PlacedCollider& a, const PlacedCollider& b, Touch touch, Vec3 relativeVelocity) {
+void Contacts::addCollision(const PlacedCollider& a, const PlacedCollider& b, ContactPoint touch, Vec3 relativeVelocity) {
     addOverlap(a, b);
     current_.back().touch = touch;
     current_.back().relativeVelocity = relativeVelocity;
@@ -33,7 +33,7 @@ void Contacts::report() {
 void Contacts::tell(const Contact& contact, Stage stage) {
     // Tested once for both sides: a pickup that hides itself when touched is still heard of by what touched it.
     if (!contact.a.isPresent() || !contact.b.isPresent()) return;
-    const Touch touch = contact.touch.value_or(Touch{});
+    const ContactPoint touch = contact.touch.value_or(ContactPoint{});
     const bool isSolid = contact.touch.has_value();
     tellSide(contact.a, {*contact.b.collider, touch.point, touch.normal, contact.relativeVelocity}, isSolid, stage);
     tellSide(contact.b, {*contact.a.collider, touch.point, -touch.normal, -contact.relativeVelocity}, isSolid, stage);

@@ -9,7 +9,7 @@ class Contacts {
 public:
     void addOverlap(const PlacedCollider& a, const PlacedCollider& b);
     /// `touch` and `relativeVelocity` are as `a` sees them.
-    void addCollision(const PlacedCollider& a, const PlacedCollider& b, Touch touch, Vec3 relativeVelocity);
+    void addCollision(const PlacedCollider& a, const PlacedCollider& b, ContactPoint touch, Vec3 relativeVelocity);
     void report();
 
 private:
@@ -26,7 +26,7 @@ private:
         std::pair<int, int> serials;
         Side a;
         Side b;
-        std::optional<Touch> touch;
+        std::optional<ContactPoint> touch;
         Vec3 relativeVelocity;
     };
 

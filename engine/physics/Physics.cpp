@@ -19,11 +19,11 @@ float yieldOf(const PlacedCollider& placed) {
 
 /// The space that `bounds` passed through on its way.
 Bounds swept(Bounds bounds, Vec3 travel) {
-    return {glm::min(bounds.low, bounds.low - travel), glm::max(bounds.high, bounds.high - travel)};
+    return {glm::min(bounds.min, bounds.min - travel), glm::max(bounds.max, bounds.max - travel)};
 }
 
 bool intersect(Bounds a, Bounds b) {
-    return glm::all(glm::lessThanEqual(a.low, b.high)) && glm::all(glm::lessThanEqual(b.low, a.high));
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ BodyMotion* Physics::motionOf(const SceneObject& object) const {
 void Physics::findContacts(PlacedCollider& mover) {
     // Another body is filed where it ended up, which may be a whole step from where the two met.
     const Bounds path = swept(mover.bounds, travelOf(mover));
-    for (PlacedCollider* other : colliders.near({path.low - longestTravel_, path.high + longestTravel_})) {
+    for (PlacedCollider* other : colliders.near({path.min - longestTravel_, path.max + longestTravel_})) {
         if (!mayMeet(mover, *other)) continue;
         if (mover.volume.isConvex()) {
             testPair(mover, *other);
@@ -135,14 +135,14 @@ void Physics::testPair(PlacedCollider& a, PlacedCollider& b) {
         return;
     }
     // The sweep comes first: a fast body can end its step on the far side of a surface.
-    std::optional<Touch> touch = a.volume.sweep(b.volume, travel);
+    std::optional<ContactPoint> touch = a.volume.sweep(b.volume, travel);
     if (!touch) touch = a.volume.touch(b.volume);
     if (!touch) return;
     contacts_.addCollision(a, b, *touch, velocityOf(a) - velocityOf(b));
     separate(a, b, *touch);
 }
 
-void Physics::separate(const PlacedCollider& a, const PlacedCollider& b, Touch touch) {
+void Physics::separate(const PlacedCollider& a, const PlacedCollider& b, ContactPoint touch) {
     const float closingSpeed = std::max(-glm::dot(velocityOf(a) - velocityOf(b), touch.normal), 0.F);
     const float totalYield = yieldOf(a) + yieldOf(b);
     const auto giveWay = [&](const PlacedCollider& placed, Vec3 direction) {

@@ -29,7 +29,7 @@ private:
     void findContacts(PlacedCollider& mover);
     bool mayMeet(const PlacedCollider& mover, const PlacedCollider& other) const;
     void testPair(PlacedCollider& a, PlacedCollider& b);
-    static void separate(const PlacedCollider& a, const PlacedCollider& b, Touch touch);
+    static void separate(const PlacedCollider& a, const PlacedCollider& b, ContactPoint touch);
 
     std::vector<std::unique_ptr<BodyMotion>> bodies_;
     std::unordered_map<const SceneObject*, BodyMotion*> bodyOn_;

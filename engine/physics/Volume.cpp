@@ -32,14 +32,14 @@ struct PairTester : Service {
 
 struct DeepestPoint : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* first = nullptr;
-    std::optional<Touch> deepest;
+    std::optional<ContactPoint> deepest;
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         const float depth = -point.getDistance();
         if (depth < -kTouchDistance || (deepest && deepest->depth >= depth)) return 0;
         const Vec3 normal = fromBullet(point.m_normalWorldOnB) * (a->getCollisionObject() == first ? 1.F : -1.F);
-        deepest = Touch{fromBullet(point.getPositionWorldOnB()), normal, depth};
+        deepest = ContactPoint{fromBullet(point.getPositionWorldOnB()), normal, depth};
         return 0;
     }
 };
@@ -174,7 +174,7 @@ bool Volume::overlaps(const Volume& other) const {
                             : touch(other).has_value();
 }
 
-std::optional<Touch> Volume::touch(const Volume& other) const {
+std::optional<ContactPoint> Volume::touch(const Volume& other) const {
     DeepestPoint result;
     result.first = &data_->object;
     result.m_closestDistanceThreshold = kTouchDistance;
@@ -182,7 +182,7 @@ std::optional<Touch> Volume::touch(const Volume& other) const {
     return result.deepest;
 }
 
-std::optional<Touch> Volume::sweep(const Volume& other, Vec3 travel) const {
+std::optional<ContactPoint> Volume::sweep(const Volume& other, Vec3 travel) const {
     if (normalized(travel) == Vec3(0)) return std::nullopt;
     const btTransform& end = data_->transform();
     const btTransform start(end.getBasis(), end.getOrigin() - toBullet(travel));
@@ -194,7 +194,7 @@ std::optional<Touch> Volume::sweep(const Volume& other, Vec3 travel) const {
     const Vec3 normal = normalized(fromBullet(hit.m_hitNormalWorld));
     const float depth = -(1 - hit.m_closestHitFraction) * glm::dot(travel, normal);
     if (depth <= 0) return std::nullopt;
-    return Touch{fromBullet(hit.m_hitPointWorld), normal, depth};
+    return ContactPoint{fromBullet(hit.m_hitPointWorld), normal, depth};
 }
 
 }  // namespace engine

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 
-struct Bounds {
-    Vec3 low;
-    Vec3 high;
-};
-
 /// Where two volumes meet. Moving the first by `depth` along `normal` frees it.
-struct Touch {
+struct ContactPoint {
     Vec3 point;
     Vec3 normal;
     float depth = 0;
@@ -39,8 +35,8 @@ public:
 
     /// The rest is for convex volumes. `travel` is how far this one has just come, relative to the other.
     bool overlaps(const Volume& other) const;
-    std::optional<Touch> touch(const Volume& other) const;
-    std::optional<Touch> sweep(const Volume& other, Vec3 travel) const;
+    std::optional<ContactPoint> touch(const Volume& other) const;
+    std::optional<ContactPoint> sweep(const Volume& other, Vec3 travel) const;
 
 private:
     struct Data;

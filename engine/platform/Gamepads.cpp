@@ -71,6 +71,8 @@ void Gamepads::handle(const SDL_Event& event) {
             return postButton(numberOf(event.cbutton.which), event.cbutton);
         case SDL_CONTROLLERAXISMOTION:
             return postAxis(numberOf(event.caxis.which), event.caxis);
+        default:
+            return;
     }
 }
 

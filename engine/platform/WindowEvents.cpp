@@ -5,11 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SdlKeys.h"
+#include "engine/scene/Clock.h"
 
 namespace engine {
 namespace {
 
-constexpr float kMillisecondsPerSecond = 1000;
 
 /// From SDL's part of the window, counted from the top left.
 Vec2 toScreen(Vec2 part) {
@@ -51,7 +51,7 @@ void WindowEvents::poll() {
 }
 
 bool WindowEvents::wait(float seconds) const {
-    return SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * kMillisecondsPerSecond)) != 0;
+    return SDL_WaitEventTimeout(nullptr, toMilliseconds(seconds)) != 0;
 }
 
 void WindowEvents::handle(const SDL_Event& event) {

@@ -88,12 +88,4 @@ const TypeInfo& TypeInfo::of(const std::type_info& id) {
     return found->second;
 }
 
-std::vector<const TypeInfo*> TypeInfo::allComponents() {
-    std::vector<const TypeInfo*> components;
-    for (const auto& [name, type] : registry().byName) {
-        if (type->create) components.push_back(type);
-    }
-    return components;
-}
-
 }  // namespace engine

@@ -61,7 +61,6 @@ struct TypeInfo {
     static const TypeInfo* findComponent(std::string_view name);
     /// Fatal for a type that was never registered.
     static const TypeInfo& of(const std::type_info& id);
-    static std::vector<const TypeInfo*> allComponents();
 };
 
 }  // namespace engine

@@ -20,8 +20,8 @@ Vector readVector(const Node& node) {
 Color readHexColor(const Node& node, std::string_view digits) {
     constexpr std::size_t kOpaqueDigits = 6;
     unsigned bits = 0;
-    const char* end = digits.data() + digits.size();
-    const bool isHex = std::from_chars(digits.data(), end, bits, 16).ptr == end;
+    const char* end = std::to_address(digits.end());
+    const bool isHex = std::from_chars(std::to_address(digits.begin()), end, bits, 16).ptr == end;
     if (!isHex || (digits.size() != kOpaqueDigits && digits.size() != kOpaqueDigits + 2)) {
         node.fail(fmt::format("'#{}' is not a colour", digits));
     }

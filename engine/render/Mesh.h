@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 
@@ -22,6 +22,7 @@ struct PackedColor {
 
     PackedColor() = default;
     PackedColor(Color color) : r(pack(color.r)), g(pack(color.g)), b(pack(color.b)), a(pack(color.a)) {}
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every vertex.
     static std::uint8_t pack(float channel) { return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5F); }
 };
 

@@ -7,6 +7,11 @@ namespace engine {
 inline constexpr float kPhysicsStep = 0.02F;
 inline constexpr float kLongestFrame = 0.1F;
 
+/// Rounded down, as a stopwatch does.
+inline int toMilliseconds(float seconds) {
+    return static_cast<int>(seconds * 1000);
+}
+
 /// Game seconds since the last frame; `kPhysicsStep` inside a physics step.
 float deltaTime();
 float realDeltaTime();

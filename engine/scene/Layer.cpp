@@ -17,10 +17,11 @@ int layerNamed(std::string_view name) {
 }
 
 int readLayer(const Node& node) {
-    std::optional<int> layer = parseInt(node.text());
-    if (!layer) blame(node, [&] { layer = layerNamed(node.text()); });
-    if (*layer < 0 || *layer >= kLayerCount) node.fail(fmt::format("there is no layer {}", *layer));
-    return *layer;
+    const std::optional<int> number = parseInt(node.text());
+    int layer = number.value_or(0);
+    if (!number) blame(node, [&] { layer = layerNamed(node.text()); });
+    if (layer < 0 || layer >= kLayerCount) node.fail(fmt::format("there is no layer {}", layer));
+    return layer;
 }
 
 void LayerMask::read(const Node& node, const ReadContext& context) {

@@ -106,11 +106,16 @@ Ref<SceneObject> findObject(std::string_view name) {
     return found.empty() ? nullptr : found.front();
 }
 
-std::vector<Ref<SceneObject>> findObjectsWithTag(std::string_view tag) {
-    std::vector<Ref<SceneObject>> found;
-    collectActive(
-        rootObjects(), [tag](const SceneObject& object) { return object.tag == tag; }, found);
-    return found;
+void showAll(const std::vector<Ref<SceneObject>>& objects, bool visible) {
+    for (const Ref<SceneObject>& object : objects) show(object, visible);
+}
+
+void showOnly(const std::vector<Ref<SceneObject>>& objects, int index) {
+    for (int i = 0; i < countOf(objects); ++i) show(objects[i], i == index);
+}
+
+void showFirst(const std::vector<Ref<SceneObject>>& objects, int count) {
+    for (int i = 0; i < countOf(objects); ++i) show(objects[i], i < count);
 }
 
 }  // namespace engine

@@ -126,7 +126,6 @@ const std::vector<SceneObject*>& rootObjects();
 
 /// These look through the whole world, so they are for set-up rather than for every frame.
 Ref<SceneObject> findObject(std::string_view name);
-std::vector<Ref<SceneObject>> findObjectsWithTag(std::string_view tag);
 
 template <class T>
 std::vector<Ref<T>> findComponents(Search search = Search::Active) {
@@ -147,6 +146,11 @@ Ref<T> findComponent(Search search = Search::Active) {
 inline void show(Ref<SceneObject> object, bool visible) {
     if (object) object->setActive(visible);
 }
+
+void showAll(const std::vector<Ref<SceneObject>>& objects, bool visible);
+/// Shows the object at `index`, if there is one, and hides the others.
+void showOnly(const std::vector<Ref<SceneObject>>& objects, int index);
+void showFirst(const std::vector<Ref<SceneObject>>& objects, int count);
 
 inline void toggle(Ref<SceneObject> object) {
     if (object) object->setActive(!object->isActive());

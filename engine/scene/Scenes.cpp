@@ -59,7 +59,7 @@ void Scenes::activateReadyLoads() {
     const auto isReady = [](const auto& load) { return load->progress_ >= kReadyProgress && load->allowActivation; };
     for (auto ready = std::ranges::find_if(pending_, isReady); ready != pending_.end();
          ready = std::ranges::find_if(pending_, isReady)) {
-        const std::shared_ptr<SceneLoad> load = *ready;
+        const std::shared_ptr<SceneLoad> load = std::move(*ready);
         // Loads that were asked for earlier belong to the scene that is being replaced.
         pending_.erase(load->mode_ == LoadMode::Replace ? pending_.begin() : ready, std::next(ready));
         activate(*load);

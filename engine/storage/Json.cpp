@@ -60,6 +60,14 @@ const T& orEmpty(const Variant& value) {
 
 }  // namespace
 
+Json::Json() = default;
+Json::Json(bool value) : value_(value) {}
+Json::Json(int value) : value_(value) {}
+Json::Json(double value) : value_(value) {}
+Json::Json(std::string value) : value_(std::move(value)) {}
+Json::Json(const char* value) : value_(std::string(value)) {}
+Json::Json(List items) : value_(std::move(items)) {}
+
 Json Json::object() {
     Json object;
     object.value_ = Members();

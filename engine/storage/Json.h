@@ -16,13 +16,13 @@ public:
     /// In the order written.
     using Members = std::vector<Member>;
 
-    Json() = default;
-    Json(bool value) : value_(value) {}
-    Json(int value) : value_(value) {}
-    Json(double value) : value_(value) {}
-    Json(std::string value) : value_(std::move(value)) {}
-    Json(const char* value) : value_(std::string(value)) {}
-    Json(List items) : value_(std::move(items)) {}
+    Json();
+    Json(bool value);
+    Json(int value);
+    Json(double value);
+    Json(std::string value);
+    Json(const char* value);
+    Json(List items);
     static Json object();
 
     /// Nothing when `text` is not JSON, or is nested absurdly deep.

@@ -43,6 +43,7 @@ KeyValueStore::KeyValueStore() : file_(userFile(kFileName)) {
     scenes().loaded.subscribe(*this, [this](const std::string&) { save(); });
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a failed write is logged, and no value is ever left without a kind.
 KeyValueStore::~KeyValueStore() {
     if (saveTime_) write();
 }

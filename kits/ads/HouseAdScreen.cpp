@@ -21,7 +21,7 @@ void HouseAdScreen::onCreate() {
 void HouseAdScreen::open(bool offersReward, std::function<void(bool)> onClosed) {
     onClosed_ = std::move(onClosed);
     rewardTime_ = offersReward ? std::optional(realTime() + rewardSeconds) : std::nullopt;
-    for (int i = 0; i < countOf(posters); ++i) show(posters[i], i == nextPoster_);
+    showOnly(posters, nextPoster_);
     nextPoster_ = wrapIndex(nextPoster_ + 1, countOf(posters));
     show(view, true);
     showCountdown();

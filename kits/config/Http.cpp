@@ -1,5 +1,7 @@
 #include "kits/config/Http.h"
 
+#include "engine/scene/Clock.h"
+
 #include <curl/curl.h>
 
 #include <mutex>
@@ -9,7 +11,6 @@ namespace kits {
 namespace {
 
 constexpr long kMaxRedirects = 3;
-constexpr float kMillisecondsPerSecond = 1000;
 
 struct Transfer {
     const HttpRequest& request;
@@ -34,7 +35,7 @@ void configure(CURL* curl, Transfer& transfer) {
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::lround(transfer.request.timeoutSeconds * kMillisecondsPerSecond));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long{engine::toMilliseconds(transfer.request.timeoutSeconds)});
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, shouldAbort);

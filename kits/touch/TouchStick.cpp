@@ -54,7 +54,7 @@ void TouchStick::deflect(Vec2 deflection) {
     input().setVirtualAxis(verticalAxis, value_.y);
 
     if (knob) knob->offset = deflection * reach();
-    for (int i = 0; i < countOf(marks); ++i) show(marks[i], i == direction);
+    showOnly(marks, direction);
 }
 
 int TouchStick::directionOf(Vec2 deflection) const {

@@ -13,7 +13,7 @@ REGISTER(TweenMotion) {
 }
 REGISTER(TweenAnimation) {
     FIELDS(motions);
-    METHODS(play, pause, restart, rewind, playById, pauseById, restartById);
+    METHODS(play, pause, restart, playById, pauseById, restartById);
 }
 
 namespace {
@@ -46,13 +46,6 @@ void TweenAnimation::pause() {
 
 void TweenAnimation::restart() {
     forEachMotion(nullptr, &TweenAnimation::begin);
-}
-
-void TweenAnimation::rewind() {
-    forEachMotion(nullptr, [](TweenAnimation*, const TweenMotion& motion, Run& run) {
-        pose(motion, run, 0);
-        run.state = State::Fresh;
-    });
 }
 
 void TweenAnimation::playById(std::string id) {

@@ -46,8 +46,6 @@ public:
     void play();
     void pause();
     void restart();
-    /// Stops, with everything back at its beginning.
-    void rewind();
     void playById(std::string id);
     void pauseById(std::string id);
     void restartById(std::string id);

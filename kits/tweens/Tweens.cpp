@@ -121,10 +121,6 @@ Tween tweenFill(Ref<Image> image, float to, float seconds, TweenOptions options)
     return image ? tweenValue(*image, image->fillAmount, to, seconds, std::move(options)) : Tween();
 }
 
-void stopTweens(const Tracked& owner) {
-    tweener().stop([&](const RunningTween& tween) { return tween.owner.get() == &owner; });
-}
-
 void stopAllTweens() {
     tweener().stop([](const RunningTween&) { return true; });
     for (const Ref<TweenAnimation>& animation : AnimationList<TweenAnimation>::all()) {

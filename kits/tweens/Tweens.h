@@ -48,7 +48,6 @@ Tween tweenValue(const Tracked& owner, float& value, float to, float seconds, Tw
 Tween tweenVolume(Ref<AudioSource> source, float to, float seconds, TweenOptions options = {});
 Tween tweenFill(Ref<Image> image, float to, float seconds, TweenOptions options = {});
 
-void stopTweens(const Tracked& owner);
 /// Stops the tween animations too.
 void stopAllTweens();
 

@@ -33,8 +33,10 @@ public:
     Ref<ButtonCustom> buttonCustom;
 
     void OnPointerEnter(const Pointer& eventData);
+    // NOLINTBEGIN(bugprone-virtual-near-miss): with nothing to do, these two need not hear the events.
     void OnPointerExit(const Pointer&) {}
     void OnPointerClick(const Pointer&) {}
+    // NOLINTEND(bugprone-virtual-near-miss)
     void OnSelect();
     void OnDeselect();
     void OnPointerDown(const Pointer& pointerEventData);

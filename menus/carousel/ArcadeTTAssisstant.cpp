@@ -12,7 +12,7 @@ REGISTER(ArcadeTTAssisstant) {
 }
 
 bool ArcadeTTAssisstant::InitDependingMode() {
-    const bool isAlone = menuSelection().HowManyPlayer == 1 && menuSelection().currentGameMode == GameMode::kTimeTrial;
+    const bool isAlone = menuSelection().isSolo() && menuSelection().currentGameMode == GameMode::kTimeTrial;
     show(objLeaderboardButton, isAlone);
     show(objDifficulty, !isAlone);
     if (!isAlone) SelectDifficulty(0);

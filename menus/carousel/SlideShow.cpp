@@ -5,6 +5,7 @@
 #include "core/text/CurrentText.h"
 #include "engine/ui/graphics/Image.h"
 #include "menus/buttons/ButtonNavigation.h"
+#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 

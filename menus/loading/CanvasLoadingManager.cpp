@@ -46,7 +46,7 @@ bool CanvasLoadingManager::isPanelShown() const {
 }
 
 void CanvasLoadingManager::showInfo(int panel) {
-    for (int i = 0; i < countOf(listInfoGrp); ++i) show(listInfoGrp[i], i == panel);
+    showOnly(listInfoGrp, panel);
 }
 
 }  // namespace QX::Generics

@@ -22,7 +22,7 @@ Routine showOneByOne(std::vector<Ref<SceneObject>> objects, float interval) {
 }
 
 void hideAll(const std::vector<Ref<SceneObject>>& objects) {
-    for (const Ref<SceneObject>& object : objects) show(object, false);
+    showAll(objects, false);
     endPageCustomPart();
 }
 

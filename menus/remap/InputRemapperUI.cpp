@@ -32,10 +32,6 @@ InputRemapper& remapper() {
     return *InputRemapper::instance;
 }
 
-void showOnly(const std::vector<Ref<SceneObject>>& marks, int chosen) {
-    for (int i = 0; i < countOf(marks); ++i) show(marks[i], i == chosen);
-}
-
 }  // namespace
 
 REGISTER(InputRemapperUI) {

@@ -76,12 +76,12 @@ void btnRempInfo::showBinding() {
     if (const auto label = labelOf(object())) label->showString(bindingLabel());
     if (const auto slider = object().get<Slider>()) slider->setValue(returnInputFloat());
     if (const auto toggle = object().get<Toggle>()) toggle->setOn(returnInputBool());
-    if (glyph) glyph->text = glyphOf(returnInputUsed());
+    writeOn(glyph, glyphOf(returnInputUsed()));
 }
 
 void btnRempInfo::showPrompt() {
     if (const auto label = labelOf(object())) label->showText(kPrompt);
-    if (glyph) glyph->text = glyphOf({});
+    writeOn(glyph, glyphOf({}));
 }
 
 }  // namespace QX::Generics

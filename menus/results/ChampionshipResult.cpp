@@ -32,7 +32,7 @@ const TracksData::trackParams& currentTrack() {
 
 int pointsFor(int place) {
     const std::vector<int>& points = championshipRecord().pointsWinDependingFinalPosition;
-    return hasIndex(points, place) ? points[place] : 0;
+    return entryOrNone(points, place);
 }
 
 }  // namespace

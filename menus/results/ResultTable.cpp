@@ -78,7 +78,7 @@ TableRow ResultTable::addRow(int rosterIndex) {
     row.setColor(isOdd ? oddColor : evenColor);
     row.setPicture(isOdd ? oddSprite : evenSprite);
     row.cell(TableRow::kName).showText(racerName(rosterIndex));
-    if (rosterIndex < menuSelection().HowManyPlayer) row.markAsPlayers();
+    if (menuSelection().isPlayer(rosterIndex)) row.markAsPlayers();
     return row;
 }
 
@@ -91,7 +91,7 @@ std::string ResultTable::FormatTimer(int newTime) {
 }
 
 int raceTimeOf(int rosterIndex) {
-    return static_cast<int>(LapCounterAndPosition::instance->posList.at(rosterIndex).globalTime * 1000);
+    return toMilliseconds(LapCounterAndPosition::instance->posList.at(rosterIndex).globalTime);
 }
 
 }  // namespace QX::Generics

@@ -28,7 +28,7 @@ constexpr TextRef kUnlockedInTimeTrial{0, 153};
 constexpr TextRef kChampionshipUnlocked{0, 154};
 
 int prizeFor(int place, const std::vector<int>& prizes) {
-    return hasIndex(prizes, place) ? prizes[place] : 0;
+    return entryOrNone(prizes, place);
 }
 
 bool isChampionshipOver() {

@@ -10,10 +10,6 @@ namespace QX::Generics {
 
 namespace {
 
-bool isSolo() {
-    return menuSelection().HowManyPlayer == 1;
-}
-
 void selectAndEndCustomPart(const std::vector<Ref<SceneObject>>& buttons, int index) {
     if (hasIndex(buttons, index) && GlobalDatas::returnPageOutSetSelectedButtonAllowed())
         eventSystem().select(buttons[index]);
@@ -48,10 +44,10 @@ void CarSelectionPageAssistant::OpenPageDependingGameMode() {
 
 bool CarSelectionPageAssistant::Init() {
     for (int player = 0; player < countOf(objPlayerParamsList); ++player)
-        show(objPlayerParamsList[player], player == 0 || !isSolo());
+        show(objPlayerParamsList[player], player == 0 || !menuSelection().isSolo());
     for (const ObjState& state : listObjState)
-        show(state.Obj, state.listStateDependingPlayerNumber.at(isSolo() ? 0 : 1));
-    if (grpPlayerVehicle) grpPlayerVehicle->pivot = Vec2(0.5F, isSolo() ? 0.5F : pivotV);
+        show(state.Obj, state.listStateDependingPlayerNumber.at(menuSelection().isSolo() ? 0 : 1));
+    if (grpPlayerVehicle) grpPlayerVehicle->pivot = Vec2(0.5F, menuSelection().isSolo() ? 0.5F : pivotV);
     return true;
 }
 
@@ -60,7 +56,7 @@ void CarSelectionPageAssistant::ChooseButtonDependingGameMode() {
 }
 
 bool ChooseModePageAssistant::SoloOrVersus() {
-    for (const Ref<SceneObject>& soloOnly : objsList) show(soloOnly, isSolo());
+    showAll(objsList, menuSelection().isSolo());
     return true;
 }
 

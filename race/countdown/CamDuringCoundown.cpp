@@ -23,7 +23,7 @@ void setCameraModes(int mode) {
 
 Routine holdView(int referencePoint) {
     for (int player = 0; player < menuSelection().HowManyPlayer; ++player) {
-        const Ref<camSystem> points = VehiclesRef::instance->listVehicles.at(player)->object().get<camSystem>();
+        const Ref<camSystem> points = ofRacer<camSystem>(player);
         rigOf(player).refCamPosFreeMode = points->countdownRefPosCamList.at(referencePoint);
     }
     co_await seconds(kViewSeconds);

@@ -14,7 +14,7 @@ Ref<T> entryOf(int player, std::vector<Ref<T>> Elements::*list, int place) {
     const Ref<CanvasInGameUIRef> hud = CanvasInGameUIRef::instance;
     if (!hud || !hasIndex(hud->listPlayerUIElements, player)) return nullptr;
     const std::vector<Ref<T>>& entries = hud->listPlayerUIElements[player].*list;
-    return hasIndex(entries, place) ? entries[place] : nullptr;
+    return entryOrNone(entries, place);
 }
 
 }  // namespace

@@ -21,18 +21,13 @@ constexpr float kSearchRadius = 100'000;
 constexpr float kPositionRefreshSeconds = 0.3F;
 /// `howLapDone` while the first lap is being flown.
 constexpr int kOnFirstLap = 2;
-constexpr float kMillisecondsPerSecond = 1000;
-
-bool isPlayer(int rosterIndex) {
-    return rosterIndex < menuSelection().HowManyPlayer;
-}
 
 bool leads(const LapCounterAndPosition::PosInfo& one, const LapCounterAndPosition::PosInfo& other) {
     return one._progression == other._progression ? one.ID < other.ID : one._progression > other._progression;
 }
 
 std::string shown(const std::vector<Ref<CurrentText>>& widgets, int player, std::string text) {
-    const Ref<CurrentText> widget = hasIndex(widgets, player) ? widgets[player] : nullptr;
+    const Ref<CurrentText> widget = entryOrNone(widgets, player);
     if (widget) widget->DisplayTextComponent(widget->object(), text);
     return text;
 }
@@ -79,7 +74,7 @@ void LapCounterAndPosition::enrolRacers() {
 }
 
 void LapCounterAndPosition::bindTexts() {
-    for (int player = 0; isPlayer(player); ++player) {
+    for (int player = 0; menuSelection().isPlayer(player); ++player) {
         txtLapList.push_back(hudText(player, HudText::Lap));
         txtPositionList.push_back(hudText(player, HudText::Position));
         txtGlobalTimeList.push_back(hudText(player, HudText::Time));
@@ -132,7 +127,7 @@ void LapCounterAndPosition::rankRacers() {
 void LapCounterAndPosition::refreshPositionTexts() {
     if (delay > kPositionRefreshSeconds) {
         for (PosInfo& racer : posList) {
-            if (!isPlayer(racer.ID)) break;
+            if (!menuSelection().isPlayer(racer.ID)) break;
             ReturnTextPlayerPosition(racer.ID, false);
             racer.lastRacePos = racer.RacePos;
         }
@@ -145,7 +140,7 @@ void LapCounterAndPosition::runClocks() {
     for (PosInfo& racer : posList) {
         if (racer.IsRaceComplete) continue;
         racer.globalTime += deltaTime();
-        if (isPlayer(racer.ID)) ReturnGlobalTimer(racer.ID, false);
+        if (menuSelection().isPlayer(racer.ID)) ReturnGlobalTimer(racer.ID, false);
     }
 }
 
@@ -158,7 +153,7 @@ void LapCounterAndPosition::NewLapDone(int playerID) {
         AVechicleFinishTheRace.raise(playerID);
     }
     ++racer.howLapDone;
-    if (isPlayer(playerID)) {
+    if (menuSelection().isPlayer(playerID)) {
         if (!racer.IsRaceComplete) ReturnTextNewLap(playerID, false);
         if (racer.howLapDone > kOnFirstLap) AddNewLapTime(playerID);
     }
@@ -195,7 +190,7 @@ std::string LapCounterAndPosition::ReturnLapTimer(int playerID, bool bStart) con
 }
 
 std::string LapCounterAndPosition::FormatTimer(float seconds) {
-    return timeText(static_cast<int>(seconds * kMillisecondsPerSecond));
+    return timeText(toMilliseconds(seconds));
 }
 
 }  // namespace QX::Generics

@@ -60,7 +60,7 @@ void LapCounterBadge::onUpdate() {
 }
 
 Ref<SceneObject> LapCounterBadge::wrongWaySign() const {
-    return vehicleID < menuSelection().HowManyPlayer ? hudObject(vehicleID, HudWidget::WrongWay) : nullptr;
+    return menuSelection().isPlayer(vehicleID) ? hudObject(vehicleID, HudWidget::WrongWay) : nullptr;
 }
 
 void LapCounterBadge::updateWrongWaySign() {
@@ -82,6 +82,7 @@ void LapCounterBadge::rememberImpactPoints() {
 void LapCounterBadge::watchImpactPoint(SceneObject& point, Vec3 lastPosition) {
     if (!point.isActiveInHierarchy() || glm::distance(point.position(), lastPosition) < kLeastMove) return;
     const auto hit = castLine(lastPosition, point.position(), layerMaskLapCounter);
+    if (!hit) return;
     if (hits(hit, LapCounterStartLine::kBufferZone)) bIsPlayerIntoBufferZone = true;
     if (hits(hit, LapCounterStartLine::kLine) && !vehicleInfo->b_IsRespawn) crossLine(point, hit->point);
 }

@@ -87,7 +87,7 @@ void VehiclePathFollow::CheckAltPath(SceneObject& other, int whichAltPath) {
 }
 
 int VehiclePathFollow::drawRoute(const TriggerAltPath& fork) const {
-    const bool isPlayer = playerNumber() < menuSelection().HowManyPlayer;
+    const bool isPlayer = menuSelection().isPlayer(playerNumber());
     const float skill = isPlayer ? 0 : skillOfSlot(playerNumber()).chooseBestAltPath;
     if (skill >= static_cast<float>(rng().range(0, kPercent))) return fork.bestPath + 1;
     return rng().range(0, countOf(fork.AltPathList) + 1);

@@ -75,7 +75,7 @@ bool InitUIDependingGameMode::bInitSpliScreenUI() {
 }
 
 Routine InitUIDependingGameMode::layOutRoutine() {
-    const InitGameMode& layout = listInitGameMode[menuSelection().HowManyPlayer == 2 ? kSplitLayout : kFullLayout];
+    const InitGameMode& layout = listInitGameMode[menuSelection().isSplitScreen() ? kSplitLayout : kFullLayout];
     for (const StepElement& edit : layout.steps) {
         if (edit.type == StepElement::kCamera) apply(layout.listCamera[edit.idInTheList]);
         if (edit.type == StepElement::kWidget) apply(layout.listRectTransform[edit.idInTheList]);

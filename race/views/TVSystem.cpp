@@ -32,7 +32,7 @@ SceneObject& TVSystem::rigOf(int camera) const {
 void TVSystem::bInitTVSystem(int targetID) {
     for (int camera = 0; camera < countOf(camList); ++camera) rigOf(camera).setActive(false);
     cutTo(0, targetID);
-    for (const Ref<SceneObject>& hidden : objsToDiabledDuringInit) show(hidden, false);
+    showAll(objsToDiabledDuringInit, false);
     for (const Ref<Cam_Follow>& rig : findComponents<Cam_Follow>()) rig->object().setActive(false);
     bInit = true;
 }

@@ -202,5 +202,5 @@ void AdsManagerWrapper::CheckInternetConnectivity() {
 
 void AdsManagerWrapper::Log(const std::string& text) {
     logInfo("{}", text);
-    if (_log) _log->text = text;
+    writeOn(_log, text);
 }

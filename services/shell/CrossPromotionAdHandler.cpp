@@ -37,7 +37,7 @@ Routine CrossPromotionAdHandler::rotate() {
         co_await realSeconds(kSwapSeconds);
         shown_ = ads[adIndexToShow];
         if (iconHolder) iconHolder->picture = shown_->icon;
-        if (titleText) titleText->text = shown_->title;
+        writeOn(titleText, shown_->title);
         co_await realSeconds(kShowSeconds);
     }
 }

@@ -20,7 +20,7 @@ Routine countDown(std::int64_t left, std::string pattern, Ref<Text> label, std::
     logInfo("{} total seconds...", left);
     while (left > 0) {
         --left;
-        if (label) label->text = withTime(pattern, left);
+        writeOn(label, withTime(pattern, left));
         co_await realSeconds(1);
     }
     if (onEnd) onEnd();

@@ -24,7 +24,7 @@ void VehicleInfo::DisableAIDuringInitialisationIfNeeded() {
 }
 
 bool VehicleInfo::isHuman() const {
-    return playerNumber == 0 || (playerNumber == 1 && menuSelection().HowManyPlayer == 2);
+    return playerNumber == 0 || (playerNumber == 1 && menuSelection().isSplitScreen());
 }
 
 bool VehicleInfo::isFlying() const {

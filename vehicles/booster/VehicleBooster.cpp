@@ -187,7 +187,7 @@ bool VehicleBooster::IsAIInFrontOfPlayers() const {
     const auto& standings = LapCounterAndPosition::instance->posList;
     if (!hasIndex(standings, playerNumber())) return false;
     const auto isAheadOf = [&](int player) { return standings[playerNumber()].RacePos < standings[player].RacePos; };
-    return isAheadOf(0) || (menuSelection().HowManyPlayer == 2 && isAheadOf(1));
+    return isAheadOf(0) || (menuSelection().isSplitScreen() && isAheadOf(1));
 }
 
 void VehicleBooster::BoosterSkakeCamOn() {

@@ -169,7 +169,7 @@ Vec3 VehicleDamage::GetClosestCheckpoint() {
 /// On the side of the line where the vehicle died, so that it neither loses a lap nor gains one.
 float VehicleDamage::respawnDistanceAtStartLine(const Path& track) const {
     const auto& badges = LapCounterAndPosition::instance->lapCounterBadgeList;
-    const Ref<LapCounterBadge> badge = hasIndex(badges, playerNumber()) ? badges[playerNumber()] : nullptr;
+    const Ref<LapCounterBadge> badge = entryOrNone(badges, playerNumber());
     const bool isBeforeLine = badge && !badge->Lock && badge->bIsPlayerIntoBufferZone;
     const auto& distances = track.checkpointsDistanceFromPathStart;
     return isBeforeLine ? distances[track.checkpoints.size() - 1] : distances[0] + offsetDistanceMax;

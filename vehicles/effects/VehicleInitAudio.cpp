@@ -2,6 +2,7 @@
 
 #include "core/records/DataRef.h"
 #include "engine/audio/AudioSource.h"
+#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 
@@ -67,12 +68,10 @@ void VehicleInitAudio::setVoicesApart() {
 }
 
 Routine VehicleInitAudio::fade(float from, float to, float duration) {
-    for (float elapsed = 0; elapsed < duration;) {
-        elapsed += deltaTime();
-        const float level = lerp(from, to, elapsed / duration);
+    return over(duration, [this, from, to](float progress) {
+        const float level = lerp(from, to, progress);
         for (int i = 0; i < countOf(listAudioSources); ++i) listAudioSources[i]->volume = volumes[i] * level;
-        co_await nextFrame();
-    }
+    });
 }
 
 }  // namespace QX::Generics

@@ -24,7 +24,7 @@ void VehicleTrail::ResetTrail() {
 }
 
 void VehicleTrail::showTrails(bool visible) {
-    for (const Ref<SceneObject>& trail : trailsList) show(trail, visible);
+    showAll(trailsList, visible);
 }
 
 Routine VehicleTrail::showOnceFlying() {

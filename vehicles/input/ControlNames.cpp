@@ -43,7 +43,7 @@ std::string keysOrPad(int player, const std::string& keys, int button) {
     const std::string onPad = input().isPadConnected(player + 1) ? padGlyph(control) : "";
     if (onPad.empty()) return keys;
     // With two players, the device that was used last may be the other one's.
-    if (menuSelection().HowManyPlayer > 1) return keys + " / " + onPad;
+    if (menuSelection().isSplitScreen()) return keys + " / " + onPad;
     return input().lastDevice() == InputDevice::Gamepad ? onPad : keys;
 }
 

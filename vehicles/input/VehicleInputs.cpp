@@ -20,10 +20,9 @@ InfoInputs::ButtonKey& buttonOf(int player, int button) {
     return InfoInputs::instance->button(player, button);
 }
 
-const Event<>& firstHeld(Key first, const Event<>& onFirst, Key second, const Event<>& onSecond,
-                         const Event<>& onNeither) {
-    if (input().isHeld(first)) return onFirst;
-    return input().isHeld(second) ? onSecond : onNeither;
+void raiseFirstHeld(Key first, const Event<>& onFirst, Key second, const Event<>& onSecond, const Event<>& onNeither) {
+    if (input().isHeld(first)) return onFirst.raise();
+    (input().isHeld(second) ? onSecond : onNeither).raise();
 }
 
 void raiseOnEdge(Key key, const Event<>& onDown, const Event<>& onUp) {
@@ -76,8 +75,8 @@ void VehicleInputs::OnGetKeyReleasedDirResetLeftRightAction() {
 
 void VehicleInputs::QXInputSystemisNotUse() {
     if (!ReturnActionAvailable() || !vehicleInfo->b_IsVehicleAvailableToMove) return;
-    firstHeld(keyDown, DirDownGetKeyPressed, keyUp, DirUpGetKeyPressed, DirResetUpDown).raise();
-    firstHeld(keyLeft, DirLeftGetKeyPressed, keyRight, DirRightGetKeyPressed, DirResetLeftRight).raise();
+    raiseFirstHeld(keyDown, DirDownGetKeyPressed, keyUp, DirUpGetKeyPressed, DirResetUpDown);
+    raiseFirstHeld(keyLeft, DirLeftGetKeyPressed, keyRight, DirRightGetKeyPressed, DirResetLeftRight);
     const bool isBraking = input().isHeld(keyAccelerator) && !vehicleInfo->b_IsRespawn;
     (isBraking ? AccelerationButtonPressed : AccelerationButtonUp).raise();
     raiseOnEdge(keyBooster, BoosterGetKeyPressed, BoosterGetKeyReleased);

@@ -47,7 +47,7 @@ REGISTER_ENUM(ParticleSystem::Look, Puff, Shard, Flake, Glow, Disc, Ring, Star, 
 REGISTER(ParticleSystem) {
     FIELDS(look, playOnEnable, loop, duration, burst, rate, rateOverDistance, maxParticles, local, spread, radius);
     FIELDS(lifetime, speed, size, gravity, drag, spin, stretch, sizeOverLife, colors, tints, glow);
-    METHODS(play, pause, stop, clear, setRate, setRateOverDistance);
+    METHODS(play, pause, stop, clear);
 }
 
 template <class Function>

@@ -61,8 +61,6 @@ public:
     void clear();
     bool isPlaying() const;
     bool isPaused() const { return paused_; }
-    void setRate(float perSecond) { rate = perSecond; }
-    void setRateOverDistance(float perMetre) { rateOverDistance = perMetre; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
     void draw(DrawList& list) override;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
 

@@ -13,16 +13,6 @@ constexpr float kFarPixels = 44;
 
 }  // namespace
 
-void ModelRenderer::setModel(Asset<Model> value) {
-    model = std::move(value);
-    near_ = far_ = nullptr;
-}
-
-void ModelRenderer::setPaint(const std::string& slot, Color color) {
-    paints[slot] = color;
-    near_ = far_ = nullptr;
-}
-
 const Mesh& ModelRenderer::mesh() {
     if (!near_) near_ = &model->mesh(paints, ModelDetail::Near);
     return *near_;
@@ -49,7 +39,7 @@ void ModelRenderer::checkData() const {
 
 REGISTER(ModelRenderer) {
     FIELDS(model, paints, material, range, shrinksWithin);
-    METHODS(setModel, setMaterial);
+    METHODS(setMaterial);
 }
 
 }  // namespace engine

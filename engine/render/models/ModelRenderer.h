@@ -22,9 +22,6 @@ public:
     /// For what a camera may fly through: see `shrinkNear`.
     float shrinksWithin = 0;
 
-    /// Code changes the first two fields through these.
-    void setModel(Asset<Model> value);
-    void setPaint(const std::string& slot, Color color);
     void setMaterial(Asset<Material> value) { material = std::move(value); }
     /// In its object's space.
     const Mesh& mesh();

@@ -68,7 +68,8 @@ bool Rehearsal::advance() {
     if (const int samples = quality().settings().samples; !contains(plannedSamples_, samples)) plan(samples);
     if (steps_.empty()) return false;
     std::optional<gl::Target> target;
-    steps_.front().samples ? target.emplace(kOnePixel, *steps_.front().samples).bind() : gl::Target::bindScreen();
+    const std::optional<int> samples = steps_.front().samples;
+    samples ? target.emplace(kOnePixel, *samples).bind() : gl::Target::bindScreen();
     gl::setViewport({0, 0, kOnePixel});
     gl::setScissor(std::nullopt);
     steps_.front().draw();

@@ -67,7 +67,7 @@ const HeightGrid& Terrain::grid() const {
 const std::vector<Instance>& Terrain::scenery(int kind) const {
     made().plant(recipe->scenery, true);
     made().plant(recipe->scenery, recipe->scenery[kind].isPhysical());
-    return *made().scenery[kind];
+    return made().scenery[kind].value();
 }
 
 Bounds Terrain::groundBounds() const {
@@ -89,7 +89,7 @@ void Terrain::makePicture() {
 
 void Terrain::draw(DrawList& list) {
     if (!made().land) makePicture();
-    made().land->draw(list);
+    made().land.value().draw(list);
     if (list.view().orthographic) return;
     for (SceneryView& view : made().sceneryViews) view.draw(list);
 }

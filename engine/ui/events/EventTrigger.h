@@ -20,15 +20,4 @@ public:
     void onDeselect() override { deselected.raise(); }
 };
 
-/// Lets scene data wire drags that begin in its rectangle. `dragged` carries the move in canvas units.
-class DragTrigger : public Element, public DragHandler {
-public:
-    SceneEvent<> began, ended;
-    SceneEvent<Vec2> dragged;
-
-    void onBeginDrag(const Pointer&) override { began.raise(); }
-    void onDrag(const Pointer& pointer) override;
-    void onEndDrag(const Pointer&) override { ended.raise(); }
-};
-
 }  // namespace engine

@@ -40,7 +40,7 @@ REGISTER(Text) {
     BASE(Graphic);
     FIELDS(text, fontSize, align, bold, uppercase, wrap, shrink, tabular, lineHeight, letterSpacing, outline,
            outlineColor, shadow, shadowColor);
-    METHODS(setText, setFontSize);
+    METHODS(setText);
 }
 
 std::string Text::plainText() const {
@@ -69,6 +69,14 @@ void Text::paintLetters(Painter& painter, Color ink, float outlineWidth, float d
         if (isAligned) spec.phase = snap(pen);
         addGlyph(painter, spec, pen, axes, shaded);
     }
+}
+
+void writeOn(Ref<Text> label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+void writeAll(const std::vector<Ref<Text>>& labels, const std::string& text) {
+    for (const Ref<Text>& label : labels) writeOn(label, text);
 }
 
 }  // namespace engine

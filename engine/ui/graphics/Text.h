@@ -18,7 +18,6 @@ public:
     Color shadowColor{0.02F, 0.07F, 0.16F, 0.45F};
 
     void setText(std::string value) { text = std::move(value); }
-    void setFontSize(float size) { fontSize = size; }
     /// Without its tags.
     std::string plainText() const;
     void paint(Painter& painter) override;
@@ -31,5 +30,9 @@ private:
 
     TextBlock block_;
 };
+
+/// Writes on a label that scene data may have left out.
+void writeOn(Ref<Text> label, std::string text);
+void writeAll(const std::vector<Ref<Text>>& labels, const std::string& text);
 
 }  // namespace engine

@@ -22,7 +22,6 @@ class CanvasGroup : public Component, public GroupState {
 public:
     void setAlpha(float value) { alpha = value; }
     void setInteractable(bool value) { interactable = value; }
-    void setBlocks(bool value) { blocks = value; }
 };
 
 /// Invisible for an object that is not below a live canvas.

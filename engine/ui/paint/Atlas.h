@@ -17,9 +17,9 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 
     Bitmap() = default;
-    explicit Bitmap(glm::ivec2 wanted) : size(wanted), pixels(static_cast<std::size_t>(size.x * size.y)) {}
-    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+    explicit Bitmap(glm::ivec2 wanted) : size(wanted), pixels(static_cast<std::size_t>(size.x) * size.y) {}
+    Pixel& at(int x, int y) { return pixels[y * size.x + x]; }
+    const Pixel& at(int x, int y) const { return pixels[y * size.x + x]; }
 };
 
 /// A part of a texture. `uv.min` belongs to the picture's bottom left corner.

@@ -22,7 +22,8 @@ Bitmap drawCorner(const CornerSpec& spec) {
     for (int y = 0; y < bitmap.size.y; ++y) {
         for (int x = 0; x < bitmap.size.x; ++x) {
             const Vec2 point = Vec2(x, bitmap.size.y - 1 - y) + 0.5F - spec.inside();
-            bitmap.at(x, y) = Bitmap::Pixel(std::round(opacityAt(spec, distanceToEdge(point, spec.radius)) * 255));
+            const float opacity = opacityAt(spec, distanceToEdge(point, spec.radius));
+            bitmap.at(x, y) = Bitmap::Pixel(static_cast<std::uint8_t>(std::lround(opacity * 255)));
         }
     }
     return bitmap;

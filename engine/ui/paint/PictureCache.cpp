@@ -110,7 +110,8 @@ PictureCache::Entry PictureCache::make(const Picture& picture, int width) {
     if (picture.isVector() && std::max(bitmap.size.x, bitmap.size.y) <= kLargestInAtlas) return {atlas_.add(bitmap)};
     auto own =
         std::make_unique<gl::Texture>(bitmap.size.x, bitmap.size.y, gl::Texture::Format::Rgba, bitmap.pixels.data());
-    return {{own.get(), {{0, 1}, {1, 0}}}, std::move(own)};
+    const Region whole{own.get(), {{0, 1}, {1, 0}}};
+    return {whole, std::move(own)};
 }
 
 void PictureCache::dropUnused() {

@@ -48,7 +48,7 @@ void WeaponsHud::showHeld(int powerUp) {
     if (powerUp != PowerUpId::kMachineGun) weapons_->puMachineGun.hideWidgets();
     if (powerUp != PowerUpId::kMine) hideAmmoBar(mines);
     if (powerUp != PowerUpId::kMissile) PU_Missile::hideMarkers(player);
-    for (const Ref<SceneObject>& slot : slots) show(slot, powerUp != PowerUpId::kNone);
+    showAll(slots, powerUp != PowerUpId::kNone);
     if (powerUp != PowerUpId::kNone) describe(powerUp);
 }
 

@@ -107,7 +107,7 @@ Ref<SceneObject> GrpPowerUp::PowerUpSelectionRules(PowerUpsList choice) {
     if (!hasIndex(kRules, choice.ID)) return nullptr;
     const Rule& rule = kRules[choice.ID];
     const int racer = choice.vehicleNumber;
-    const PowerUpsSystem& system = *VehiclesRef::instance->listVehicles.at(racer)->object().get<PowerUpsSystem>();
+    const PowerUpsSystem& system = *ofRacer<PowerUpsSystem>(racer);
     const int draw = rng().range(0, kPercent);
     for (const int index : choice.powerUpsList) {
         if (!IsPowerUpAvailable(index) || !gives(index, rule.powerUp)) continue;
@@ -134,7 +134,7 @@ bool GrpPowerUp::gives(int index, int powerUp) const {
 bool GrpPowerUp::IsAiInFrontOffPlayers(int powerUpID, int index, int vehicleNumber) const {
     const int place = placeOf(vehicleNumber);
     return gives(index, powerUpID) &&
-           (place < placeOf(0) || (menuSelection().HowManyPlayer == 2 && place < placeOf(1)));
+           (place < placeOf(0) || (menuSelection().isSplitScreen() && place < placeOf(1)));
 }
 
 void GrpPowerUp::markAvailable(const SceneObject& pickup) {

@@ -71,7 +71,7 @@ void PU_Missile::DisplayUIMissileTargets(int whichCamToCheck) {
 }
 
 void PU_Missile::hideMarkers(int whichCamToCheck) {
-    for (const Ref<SceneObject>& marker : markersOf(whichCamToCheck)) show(marker, false);
+    showAll(markersOf(whichCamToCheck), false);
 }
 
 Routine PU_Missile::InstantiateMissilePrefabRoutine(Ref<AudioSource> aSource, int whichCamToCheck) {

@@ -35,7 +35,7 @@ Routine lockOn(Ref<PowerUpsSystem> target, LockWarning warning) {
 }
 
 void showAmmo(const AmmoIcons& icons, int left) {
-    for (int i = 0; i < countOf(icons); ++i) show(icons[i], i < left);
+    showFirst(icons, left);
     if (!icons.empty() && icons.front()) show(icons.front()->parent(), true);
 }
 

@@ -19,7 +19,8 @@ class RunningGame {
 public:
     RunningGame(const fs::path& saves, const fs::path& shaderCache) {
         int ends[2];
-        if (pipe(ends) != 0 || (process_ = fork()) < 0) fatal("The game could not be started");
+        process_ = pipe(ends) == 0 ? fork() : -1;
+        if (process_ < 0) fatal("The game could not be started");
         if (process_ == 0) becomeGame(ends[1], saves, shaderCache);
         close(ends[1]);
         log_ = ends[0];

@@ -25,12 +25,6 @@ Vec2 turnBetween(Vec3 from, Vec3 to) {
     return {signedAngle(projectOnPlane(from, kUp), projectOnPlane(to, kUp), kUp), climbOf(to) - climbOf(from)};
 }
 
-Ref<AirplaneController> aircraftOf(int player) {
-    if (!VehiclesRef::instance || !hasIndex(VehiclesRef::instance->listVehicles, player)) return nullptr;
-    const auto vehicle = VehiclesRef::instance->listVehicles[player];
-    return vehicle ? vehicle->object().get<AirplaneController>() : nullptr;
-}
-
 void workControls(Hands& hands, Ref<AirplaneController> aircraft, Objectives& objectives) {
     if (!aircraft || !aircraft->isLive() || !aircraft->isHuman() || aircraft->isComputerFlown()) return hands.letGo();
     const std::optional<Vec3> aim = objectives.aim(*aircraft);
@@ -50,10 +44,10 @@ Vec2 stickTowards(const AirplaneController& aircraft, Vec3 aim) {
 
 bool flyObjectives(Driver& driver, Objectives& objectives, InputDevice device, float seconds) {
     std::vector<Hands> players{{0, device}};
-    if (QX::Generics::menuSelection().HowManyPlayer == 2) players.emplace_back(1, device);
+    if (QX::Generics::menuSelection().isSplitScreen()) players.emplace_back(1, device);
     const auto isDone = [&] {
         if (objectives.isOver()) return true;
-        for (int i = 0; i < countOf(players); ++i) workControls(players[i], aircraftOf(i), objectives);
+        for (int i = 0; i < countOf(players); ++i) workControls(players[i], QX::Generics::ofRacer<AirplaneController>(i), objectives);
         return false;
     };
     const bool ended = driver.runUntil(isDone, seconds);

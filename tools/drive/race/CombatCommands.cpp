@@ -17,8 +17,9 @@ using namespace QX::Generics;
 constexpr float kLongestFight = 600;
 
 PowerUpsSystem& playerOne() {
-    if (!VehiclesRef::instance || VehiclesRef::instance->listVehicles.empty()) throw Failure("nobody is racing");
-    return *VehiclesRef::instance->listVehicles.front()->object().get<PowerUpsSystem>();
+    const Ref<PowerUpsSystem> player = ofRacer<PowerUpsSystem>(0);
+    if (!player) throw Failure("nobody is racing");
+    return *player;
 }
 
 void flyUntil(Driver& driver, const CombatObjectives::Orders& orders) {

@@ -36,28 +36,22 @@ void startRace(Driver& driver, ScriptLine& line) {
     GameModeGlobal::instance->currentSelectedTrack = track;
 }
 
-template <class T>
-Ref<T> ofPlayerOne() {
-    if (!VehiclesRef::instance || VehiclesRef::instance->listVehicles.empty()) return nullptr;
-    return VehiclesRef::instance->listVehicles.front()->object().get<T>();
-}
-
 bool havePlayersFinished() {
     return CheckEndOfTheRace::instance && CheckEndOfTheRace::instance->bEndRaceOnce;
 }
 
 bool hasCrashed() {
-    const Ref<VehicleInfo> player = ofPlayerOne<VehicleInfo>();
+    const Ref<VehicleInfo> player = ofRacer<VehicleInfo>(0);
     return player && player->b_IsRespawn;
 }
 
 bool isFlying() {
-    const Ref<VehicleInfo> player = ofPlayerOne<VehicleInfo>();
+    const Ref<VehicleInfo> player = ofRacer<VehicleInfo>(0);
     return player && player->isFlying();
 }
 
 bool isBoosting() {
-    const Ref<VehicleBooster> booster = ofPlayerOne<VehicleBooster>();
+    const Ref<VehicleBooster> booster = ofRacer<VehicleBooster>(0);
     return booster && booster->currentBoost == booster->HowManyBoost;
 }
 
