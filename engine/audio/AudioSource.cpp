@@ -7,7 +7,7 @@
 namespace engine {
 
 REGISTER(AudioSource) {
-    FIELDS(clip, group, volume, pitch, loop, playOnEnable, spatialBlend, minDistance, maxDistance, ignoreListenerPause);
+    FIELDS(clip, group, volume, pitch, loop, playOnEnable, spatialBlend, minDistance, maxDistance);
     METHODS(play, playClip, stop, pause, resume);
 }
 
@@ -80,7 +80,7 @@ void AudioSource::setTime(float position) {
 }
 
 bool AudioSource::isHeld() const {
-    return paused_ || (!ignoreListenerPause && AudioListener::isPaused());
+    return paused_ || AudioListener::isPaused();
 }
 
 void AudioSource::advance(float realSeconds) {

@@ -37,7 +37,6 @@ public:
     /// In space it is at full volume up to the first, and fades to nothing at the second.
     float minDistance = 30;
     float maxDistance = 600;
-    bool ignoreListenerPause = false;
 
     /// Starts `clip` afresh: from its beginning, or from where `setTime` put it while it was stopped.
     void play();

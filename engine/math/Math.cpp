@@ -13,16 +13,6 @@ Vector stepTowards(Vector from, Vector to, float maxStep) {
     return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
-template <class Vector>
-Vector springTowards(Vector from, Vector to, Vector& velocity, float smoothTime, float seconds) {
-    const float stiffness = 2 / std::max(smoothTime, kTinyLength);
-    const float decay = std::exp(-stiffness * seconds);
-    const Vector gap = from - to;
-    const Vector drift = (velocity + gap * stiffness) * seconds;
-    velocity = (velocity - drift * stiffness) * decay;
-    return to + (gap + drift) * decay;
-}
-
 Vec3 anyPerpendicular(Vec3 direction) {
     const Vec3 across = projectOnPlane(kRight, direction);
     return normalized(glm::length(across) > kTinyLength ? across : projectOnPlane(kUp, direction));
@@ -71,14 +61,6 @@ Vec2 moveTowards(Vec2 from, Vec2 to, float maxStep) {
 
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
     return stepTowards(from, to, maxStep);
-}
-
-float smoothDamp(float from, float to, float& velocity, float smoothTime, float seconds) {
-    return springTowards(from, to, velocity, smoothTime, seconds);
-}
-
-Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float seconds) {
-    return springTowards(from, to, velocity, smoothTime, seconds);
 }
 
 Vec3 normalized(Vec3 vector) {

@@ -51,10 +51,6 @@ float moveTowards(float from, float to, float maxStep);
 Vec2 moveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
 
-/// A critically damped approach that takes about `smoothTime`; `velocity` carries over between calls.
-float smoothDamp(float from, float to, float& velocity, float smoothTime, float seconds);
-Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float seconds);
-
 /// Of length 1, or zero when `vector` is too short to have a direction.
 Vec3 normalized(Vec3 vector);
 Vec3 clampLength(Vec3 vector, float maxLength);

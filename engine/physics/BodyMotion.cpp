@@ -17,7 +17,6 @@ void BodyMotion::showLastStep() {
 }
 
 void BodyMotion::showBetweenSteps(float fraction) {
-    if (!body_.interpolate) return;
     followObject();
     show({lerp(previous_.position, current_.position, fraction),
           previous_.rotation == current_.rotation ? current_.rotation
@@ -30,10 +29,8 @@ void BodyMotion::step() {
     if (isDynamic()) {
         accelerate();
         current_.position += body_.velocity * kPhysicsStep;
-        const Quat spin = angleAxis(glm::length(body_.angularVelocity) * kPhysicsStep, body_.angularVelocity);
-        current_.rotation = glm::normalize(spin * current_.rotation);
+        current_.rotation = glm::normalize(current_.rotation);
     }
-    body_.velocityChange_ = {};
     current_.position = std::exchange(body_.targetPosition_, std::nullopt).value_or(current_.position);
     current_.rotation = std::exchange(body_.targetRotation_, std::nullopt).value_or(current_.rotation);
     show(current_);
@@ -54,8 +51,7 @@ void BodyMotion::followObject() {
 
 void BodyMotion::accelerate() {
     if (body_.useGravity) body_.velocity += kGravity * kPhysicsStep;
-    body_.velocity = (body_.velocity + body_.velocityChange_) * clamp01(1 - body_.drag * kPhysicsStep);
-    body_.angularVelocity *= clamp01(1 - body_.angularDrag * kPhysicsStep);
+    body_.velocity *= clamp01(1 - body_.drag * kPhysicsStep);
 }
 
 void BodyMotion::show(const Pose& pose) {

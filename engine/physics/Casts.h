@@ -22,12 +22,9 @@ struct CastHit {
 std::optional<CastHit> castLine(Vec3 from, Vec3 to, LayerMask mask = {}, Triggers triggers = Triggers::Hit);
 std::optional<CastHit> castRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask = {},
                                Triggers triggers = Triggers::Hit);
-/// Every hit, the nearest first.
-std::vector<CastHit> castRayAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask = {});
 
 std::vector<Ref<Collider>> overlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask mask = {});
 /// For every frame: `found` is emptied and used again.
 void overlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask mask, std::vector<Ref<Collider>>& found);
-std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask = {});
 
 }  // namespace engine

@@ -10,8 +10,7 @@ constexpr float kSlack = 8;
 constexpr float kScaleTolerance = 1e-3F;
 
 btDbvtVolume toVolume(Bounds bounds) {
-    return btDbvtVolume::FromMM({bounds.min.x, bounds.min.y, bounds.min.z},
-                                {bounds.max.x, bounds.max.y, bounds.max.z});
+    return btDbvtVolume::FromMM({bounds.min.x, bounds.min.y, bounds.min.z}, {bounds.max.x, bounds.max.y, bounds.max.z});
 }
 
 /// The library's own searches allocate a stack each time.
@@ -56,15 +55,6 @@ void ColliderSet::remove(const Collider& collider) {
     const auto placed = find(collider);
     tree_->remove((*placed)->leaf);
     colliders_.erase(placed);
-}
-
-void ColliderSet::reshape(const Collider& collider) {
-    const auto found = find(collider);
-    if (found == colliders_.end()) return;
-    PlacedCollider& placed = **found;
-    placed.volume = Volume(collider.shape(), placed.scale);
-    placed.poseVersion.reset();
-    follow(placed);
 }
 
 void ColliderSet::follow(PlacedCollider& placed) {

@@ -36,7 +36,6 @@ public:
 
     void add(Collider& collider);
     void remove(const Collider& collider);
-    void reshape(const Collider& collider);
     const std::vector<std::unique_ptr<PlacedCollider>>& all() const { return colliders_; }
 
     /// Moves it to where its object is now.

@@ -11,7 +11,8 @@ void Contacts::addOverlap(const PlacedCollider& a, const PlacedCollider& b) {
     current_.push_back({std::minmax(a.serial, b.serial), side(a), side(b)});
 }
 
-void Contacts::addCollision(const PlacedCollider& a, const PlacedCollider& b, ContactPoint touch, Vec3 relativeVelocity) {
+void Contacts::addCollision(const PlacedCollider& a, const PlacedCollider& b, ContactPoint touch,
+                            Vec3 relativeVelocity) {
     addOverlap(a, b);
     current_.back().touch = touch;
     current_.back().relativeVelocity = relativeVelocity;

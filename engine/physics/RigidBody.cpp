@@ -5,13 +5,7 @@
 namespace engine {
 
 REGISTER(RigidBody) {
-    FIELDS(mass, drag, angularDrag, useGravity, isKinematic, interpolate, velocity, angularVelocity);
-}
-
-void RigidBody::addForce(Vec3 force, ForceMode mode) {
-    const bool lastsTheStep = mode == ForceMode::Force || mode == ForceMode::Acceleration;
-    const bool meetsMass = mode == ForceMode::Force || mode == ForceMode::Impulse;
-    velocityChange_ += force * (lastsTheStep ? kPhysicsStep : 1) / (meetsMass ? mass : 1);
+    FIELDS(mass, drag, useGravity, isKinematic, velocity);
 }
 
 void RigidBody::onEnable() {

@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 
-
 /// From SDL's part of the window, counted from the top left.
 Vec2 toScreen(Vec2 part) {
     return Vec2(part.x, 1 - part.y) * Vec2(device().screenSize);

@@ -25,7 +25,6 @@ struct Material {
     /// 0..1: how much haze covers it. Less keeps an objective clear from afar.
     float haze = 1;
     Blend blend = Blend::Opaque;
-    bool twoSided = false;
 
     Pattern pattern = Pattern::None;
     Color patternColor;

@@ -27,23 +27,6 @@ void Mesh::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Finish& finish) {
     changed();
 }
 
-void Mesh::append(const Mesh& other, const Mat4& placement) {
-    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(placement)));
-    for (const std::uint32_t index : other.indices) indices.push_back(vertices.size() + index);
-    if (glm::determinant(turn) < 0) {
-        // A mirror turns every triangle inside out.
-        for (auto i = indices.size() - other.indices.size(); i < indices.size(); i += 3) {
-            std::swap(indices[i], indices[i + 1]);
-        }
-    }
-    for (Vertex vertex : other.vertices) {
-        vertex.position = placement * Vec4(vertex.position, 1);
-        vertex.normal = normalized(turn * vertex.normal);
-        vertices.push_back(vertex);
-    }
-    changed();
-}
-
 void Mesh::changed() {
     bounds_ = {};
     geometry_.reset();

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Color.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -59,7 +59,6 @@ public:
     /// These two give flat faces.
     void addTriangle(Vec3 a, Vec3 b, Vec3 c, const Finish& finish);
     void addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Finish& finish);
-    void append(const Mesh& other, const Mat4& placement = Mat4(1));
     /// Call this after changing the fields of a mesh that was already measured or drawn.
     void changed();
 

@@ -9,13 +9,13 @@
 namespace engine {
 namespace {
 
-template <class Test>
-void collectActive(const std::vector<SceneObject*>& objects, Test test, std::vector<Ref<SceneObject>>& found) {
+Ref<SceneObject> findActive(const std::vector<SceneObject*>& objects, std::string_view name) {
     for (SceneObject* object : objects) {
         if (!object->isActive() || object->isDoomed()) continue;
-        if (test(*object)) found.emplace_back(object);
-        collectActive(object->children(), test, found);
+        if (object->name == name) return object;
+        if (const Ref<SceneObject> found = findActive(object->children(), name)) return found;
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -100,10 +100,7 @@ const std::vector<SceneObject*>& rootObjects() {
 }
 
 Ref<SceneObject> findObject(std::string_view name) {
-    std::vector<Ref<SceneObject>> found;
-    collectActive(
-        rootObjects(), [name](const SceneObject& object) { return object.name == name; }, found);
-    return found.empty() ? nullptr : found.front();
+    return findActive(rootObjects(), name);
 }
 
 void showAll(const std::vector<Ref<SceneObject>>& objects, bool visible) {

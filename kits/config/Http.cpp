@@ -1,11 +1,11 @@
 #include "kits/config/Http.h"
 
-#include "engine/scene/Clock.h"
-
 #include <curl/curl.h>
 
 #include <mutex>
 #include <utility>
+
+#include "engine/scene/Clock.h"
 
 namespace kits {
 namespace {

@@ -5,7 +5,6 @@
 #include "core/text/CurrentText.h"
 #include "engine/ui/graphics/Image.h"
 #include "menus/buttons/ButtonNavigation.h"
-#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 

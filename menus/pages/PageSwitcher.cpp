@@ -6,7 +6,6 @@
 #include "engine/ui/layout/CanvasGroup.h"
 #include "menus/pages/Pages.h"
 #include "menus/transitions/TransitionManager.h"
-#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 

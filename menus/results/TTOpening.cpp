@@ -4,7 +4,6 @@
 #include "core/idioms/Progress.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/layout/Widget.h"
-#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 

@@ -6,7 +6,6 @@
 #include "core/text/CurrentText.h"
 #include "menus/garage/GarageTagPivot.h"
 #include "menus/selection/CarSelectionManager.h"
-#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 

@@ -1,8 +1,8 @@
 #include "vehicles/effects/VehicleInitAudio.h"
 
+#include "core/idioms/Progress.h"
 #include "core/records/DataRef.h"
 #include "engine/audio/AudioSource.h"
-#include "core/idioms/Progress.h"
 
 namespace QX::Generics {
 

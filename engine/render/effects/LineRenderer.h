@@ -16,8 +16,6 @@ public:
     bool loop = false;
     float width = 1;
     Color color;
-    /// Whether it fades towards its edges, as a beam does.
-    bool soft = false;
     /// 0..1: how far it adds light rather than covering.
     float glow = 0;
 

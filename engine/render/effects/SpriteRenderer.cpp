@@ -7,7 +7,6 @@ namespace engine {
 
 REGISTER(SpriteRenderer) {
     FIELDS(shape, color, size, billboard, glow, shrinksWithin);
-    METHODS(setColor);
 }
 
 void SpriteRenderer::draw(DrawList& list) {

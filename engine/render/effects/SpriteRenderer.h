@@ -17,7 +17,6 @@ public:
     /// For what a camera may fly through: see `shrinkNear`.
     float shrinksWithin = 0;
 
-    void setColor(Color value) { color = value; }
     void draw(DrawList& list) override;
 };
 

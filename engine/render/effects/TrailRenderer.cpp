@@ -16,7 +16,7 @@ constexpr float kThinnestPixels = 1.6F;
 
 REGISTER(TrailRenderer) {
     FIELDS(time, width, widthOverLife, colors, glow, minSpeed, emitting);
-    METHODS(setEmitting, clear);
+    METHODS(clear);
 }
 
 void TrailRenderer::onEnable() {

@@ -23,7 +23,6 @@ public:
     float minSpeed = 0;
     bool emitting = true;
 
-    void setEmitting(bool value) { emitting = value; }
     void clear() { points_.clear(); }
     void draw(DrawList& list) override;
 

@@ -55,7 +55,7 @@ void MeshPass::drawItems(const Stage& stage, const DrawList& list, bool blended)
         shader = shader ? &shader->use() : &stage.use("mesh", kVariants[variantOf(item)]);
         setMaterial(*shader, item.material);
         const bool isMirrored = glm::determinant(glm::mat3(item.matrix)) < 0;
-        gl::setBackFaceCulling(!item.material.twoSided && !isMirrored);
+        gl::setBackFaceCulling(!isMirrored);
         if (item.instanceCount > 0) {
             item.mesh->geometry().drawInstances(instances_, item.firstInstance, item.instanceCount);
         } else {

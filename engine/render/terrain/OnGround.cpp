@@ -11,14 +11,10 @@ void OnGround::onCreate() {
     const Vec3 place = terrain->object().toLocal(object().position());
     const float land = terrain->grid().heightAt({place.x, place.z});
     object().setPosition(terrain->object().toWorld({place.x, std::max(land, 0.F) + height, place.z}));
-    if (tilt && land > 0) {
-        const Vec3 normal = terrain->grid().normalAt({place.x, place.z});
-        object().setRotation(lookRotation(projectOnPlane(object().forward(), normal), normal));
-    }
 }
 
 REGISTER(OnGround) {
-    FIELDS(terrain, height, tilt);
+    FIELDS(terrain, height);
 }
 
 }  // namespace engine

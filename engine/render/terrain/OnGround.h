@@ -13,8 +13,6 @@ public:
     Ref<Terrain> terrain;
     /// How far above the surface the object is put.
     float height = 0;
-    /// Leans it with the slope.
-    bool tilt = false;
 
 protected:
     void onCreate() override;

@@ -43,10 +43,6 @@ bool Control::isFocusable() const {
     return focusable && groupStateOf(object()).focusable;
 }
 
-bool Control::isSelected() const {
-    return eventSystem().selected().get() == &object();
-}
-
 void Control::select() {
     eventSystem().select(object());
 }

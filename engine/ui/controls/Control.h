@@ -22,7 +22,6 @@ public:
     bool isUsable() const;
     /// `focusable`, as are the groups above it.
     bool isFocusable() const;
-    bool isSelected() const;
     void select();
     /// What a click or the submit key does. It is ignored while unusable, and for a second time in one frame.
     void submit();

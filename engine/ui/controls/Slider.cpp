@@ -6,7 +6,7 @@ namespace engine {
 
 REGISTER(Slider) {
     BASE(Control);
-    FIELDS(minValue, maxValue, value, wholeNumbers, vertical, steps, fill, handle, onValueChanged);
+    FIELDS(minValue, maxValue, value, vertical, steps, fill, handle, onValueChanged);
     METHODS(setValue, setValueSilently);
 }
 
@@ -17,7 +17,7 @@ void Slider::setValue(float newValue) {
 }
 
 void Slider::setValueSilently(float newValue) {
-    value = std::min(std::max(wholeNumbers ? std::round(newValue) : newValue, minValue), maxValue);
+    value = std::min(std::max(newValue, minValue), maxValue);
     if (fill) fill->anchor.max[axis()] = normalizedValue();
     if (handle) handle->anchor.min[axis()] = handle->anchor.max[axis()] = normalizedValue();
 }
@@ -25,7 +25,7 @@ void Slider::setValueSilently(float newValue) {
 bool Slider::takeMove(Vec2 direction) {
     if (direction[axis()] == 0) return false;
     const float step = (maxValue - minValue) / static_cast<float>(std::max(steps, 1));
-    setValue(value + direction[axis()] * (wholeNumbers ? std::max(step, 1.F) : step));
+    setValue(value + direction[axis()] * step);
     return true;
 }
 

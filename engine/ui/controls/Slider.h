@@ -12,7 +12,6 @@ public:
     float maxValue = 1;
     /// Scene data's initial state; code changes it with `setValue`.
     float value = 0;
-    bool wholeNumbers = false;
     bool vertical = false;
     /// How many key presses lead from one end to the other.
     int steps = 10;

@@ -40,7 +40,6 @@ REGISTER(Text) {
     BASE(Graphic);
     FIELDS(text, fontSize, align, bold, uppercase, wrap, shrink, tabular, lineHeight, letterSpacing, outline,
            outlineColor, shadow, shadowColor);
-    METHODS(setText);
 }
 
 std::string Text::plainText() const {

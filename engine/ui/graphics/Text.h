@@ -17,7 +17,6 @@ public:
     float shadow = 0;
     Color shadowColor{0.02F, 0.07F, 0.16F, 0.45F};
 
-    void setText(std::string value) { text = std::move(value); }
     /// Without its tags.
     std::string plainText() const;
     void paint(Painter& painter) override;

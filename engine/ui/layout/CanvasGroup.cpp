@@ -7,7 +7,6 @@ namespace engine {
 
 REGISTER(CanvasGroup) {
     FIELDS(alpha, interactable, blocks, focusable);
-    METHODS(setAlpha, setInteractable);
 }
 
 GroupState groupStateOf(const SceneObject& object) {

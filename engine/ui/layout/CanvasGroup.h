@@ -20,8 +20,6 @@ struct GroupState {
 /// Fades, or makes inert, a whole part of the interface.
 class CanvasGroup : public Component, public GroupState {
 public:
-    void setAlpha(float value) { alpha = value; }
-    void setInteractable(bool value) { interactable = value; }
 };
 
 /// Invisible for an object that is not below a live canvas.

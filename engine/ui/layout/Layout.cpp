@@ -38,7 +38,7 @@ void Layout::collectItems() {
     items_.clear();
     for (const SceneObject* child : object().children()) {
         const Ref<Widget> widget = child->isActive() ? child->get<Widget>() : nullptr;
-        if (!widget || widget->floating) continue;
+        if (!widget) continue;
         if (const Ref<Layout> inner = child->get<Layout>()) inner->fitToChildren();
         items_.push_back(widget.get());
     }

@@ -7,7 +7,7 @@
 namespace engine {
 
 REGISTER(Widget) {
-    FIELDS(anchor, margin, offset, size, pivot, grow, floating);
+    FIELDS(anchor, margin, offset, size, pivot, grow);
 }
 
 void Widget::onEnable() {
@@ -63,7 +63,7 @@ bool Widget::hasChanged() const {
 }
 
 Ref<Layout> Widget::arranger() const {
-    if (floating || !object().isActive() || !object().parent()) return nullptr;
+    if (!object().isActive() || !object().parent()) return nullptr;
     const Ref<Layout> layout = object().parent()->get<Layout>();
     return layout && layout->isEnabled() ? layout : nullptr;
 }

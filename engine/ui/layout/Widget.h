@@ -22,8 +22,6 @@ struct WidgetPlacement {
     std::optional<Vec2> pivot;
     /// Its share of the room that is left over in a row or column.
     float grow = 0;
-    /// Keeps to its anchors although its parent has a `Layout`.
-    bool floating = false;
 
     Vec2 pivotPoint() const { return pivot.value_or(anchor.middle()); }
 

@@ -133,8 +133,7 @@ bool GrpPowerUp::gives(int index, int powerUp) const {
 
 bool GrpPowerUp::IsAiInFrontOffPlayers(int powerUpID, int index, int vehicleNumber) const {
     const int place = placeOf(vehicleNumber);
-    return gives(index, powerUpID) &&
-           (place < placeOf(0) || (menuSelection().isSplitScreen() && place < placeOf(1)));
+    return gives(index, powerUpID) && (place < placeOf(0) || (menuSelection().isSplitScreen() && place < placeOf(1)));
 }
 
 void GrpPowerUp::markAvailable(const SceneObject& pickup) {
