@@ -50,21 +50,19 @@ class Tweener : public Service {
 public:
     Tweener() { world().on(Phase::Animation).subscribe(*this, &Tweener::advance); }
 
-    Tween start(RunningTween tween) {
+    void start(RunningTween tween) {
         tween.id = ++lastId_;
         tweens_.push_back(std::move(tween));
-        return Tween(lastId_);
     }
 
-    template <class Test>
-    RunningTween* find(Test test) {
-        const auto found = std::ranges::find_if(tweens_, [&](auto& tween) { return tween.isRunning() && test(tween); });
+    RunningTween* moving(const float& value) {
+        const auto found = std::ranges::find_if(
+            tweens_, [&value](const RunningTween& tween) { return tween.isRunning() && tween.value == &value; });
         return found != tweens_.end() ? &*found : nullptr;
     }
 
-    template <class Test>
-    void stop(Test test) {
-        for (RunningTween& tween : tweens_) tween.stopped = tween.stopped || test(tween);
+    void stopAll() {
+        for (RunningTween& tween : tweens_) tween.stopped = true;
     }
 
 private:
@@ -88,41 +86,31 @@ Tweener& tweener() {
 
 }  // namespace
 
-bool Tween::isRunning() const {
-    return tweener().find([&](const RunningTween& tween) { return tween.id == id_; }) != nullptr;
+void tween(const Tracked& owner, float seconds, std::function<void(float)> step, TweenOptions options) {
+    tweener().start({.owner = owner, .seconds = seconds, .options = std::move(options), .step = std::move(step)});
 }
 
-void Tween::stop() const {
-    tweener().stop([&](const RunningTween& tween) { return tween.id == id_; });
-}
-
-Tween tween(const Tracked& owner, float seconds, std::function<void(float)> step, TweenOptions options) {
-    return tweener().start(
-        {.owner = owner, .seconds = seconds, .options = std::move(options), .step = std::move(step)});
-}
-
-Tween tweenValue(const Tracked& owner, float& value, float to, float seconds, TweenOptions options) {
-    if (RunningTween* running = tweener().find([&](const RunningTween& tween) { return tween.value == &value; })) {
+void tweenValue(const Tracked& owner, float& value, float to, float seconds, TweenOptions options) {
+    if (RunningTween* running = tweener().moving(value)) {
         if (running->to == to && running->seconds == seconds && running->written.value_or(value) == value) {
             running->options = std::move(options);
-            return Tween(running->id);
+            return;
         }
         running->stopped = true;
     }
-    return tweener().start(
-        {.owner = owner, .seconds = seconds, .options = std::move(options), .value = &value, .to = to});
+    tweener().start({.owner = owner, .seconds = seconds, .options = std::move(options), .value = &value, .to = to});
 }
 
-Tween tweenVolume(Ref<AudioSource> source, float to, float seconds, TweenOptions options) {
-    return source ? tweenValue(*source, source->volume, to, seconds, std::move(options)) : Tween();
+void tweenVolume(Ref<AudioSource> source, float to, float seconds, TweenOptions options) {
+    if (source) tweenValue(*source, source->volume, to, seconds, std::move(options));
 }
 
-Tween tweenFill(Ref<Image> image, float to, float seconds, TweenOptions options) {
-    return image ? tweenValue(*image, image->fillAmount, to, seconds, std::move(options)) : Tween();
+void tweenFill(Ref<Image> image, float to, float seconds, TweenOptions options) {
+    if (image) tweenValue(*image, image->fillAmount, to, seconds, std::move(options));
 }
 
 void stopAllTweens() {
-    tweener().stop([](const RunningTween&) { return true; });
+    tweener().stopAll();
     for (const Ref<TweenAnimation>& animation : AnimationList<TweenAnimation>::all()) {
         if (animation) animation->pause();
     }

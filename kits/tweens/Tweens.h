@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 #include "engine/anim/Ease.h"
@@ -24,29 +23,15 @@ struct TweenOptions {
     std::function<void()> onComplete;
 };
 
-/// Refers to a tween that was started.
-class Tween {
-public:
-    Tween() = default;
-    explicit Tween(std::uint64_t id) : id_(id) {}
-
-    bool isRunning() const;
-    /// Leaves the value where it is.
-    void stop() const;
-
-private:
-    std::uint64_t id_ = 0;
-};
-
 /// Calls `step` every frame with the eased progress, which ends at exactly 1.
-Tween tween(const Tracked& owner, float seconds, std::function<void(float)> step, TweenOptions options = {});
+void tween(const Tracked& owner, float seconds, std::function<void(float)> step, TweenOptions options = {});
 
 /// Moves `value`, which lives as long as `owner`, from where it is to `to`. It replaces a running tween of the same
 /// value, unless that is bound for the same end in the same time: so a fade asked for every frame still arrives.
-Tween tweenValue(const Tracked& owner, float& value, float to, float seconds, TweenOptions options = {});
+void tweenValue(const Tracked& owner, float& value, float to, float seconds, TweenOptions options = {});
 /// The same for a source's volume and an image's fill amount. Nothing happens for an empty reference.
-Tween tweenVolume(Ref<AudioSource> source, float to, float seconds, TweenOptions options = {});
-Tween tweenFill(Ref<Image> image, float to, float seconds, TweenOptions options = {});
+void tweenVolume(Ref<AudioSource> source, float to, float seconds, TweenOptions options = {});
+void tweenFill(Ref<Image> image, float to, float seconds, TweenOptions options = {});
 
 /// Stops the tween animations too.
 void stopAllTweens();

@@ -71,7 +71,7 @@ void PU_Missile::DisplayUIMissileTargets(int whichCamToCheck) {
 }
 
 void PU_Missile::hideMarkers(int whichCamToCheck) {
-    showAll(markersOf(whichCamToCheck), false);
+    for (const Ref<SceneObject>& marker : markersOf(whichCamToCheck)) show(marker, false);
 }
 
 Routine PU_Missile::InstantiateMissilePrefabRoutine(Ref<AudioSource> aSource, int whichCamToCheck) {

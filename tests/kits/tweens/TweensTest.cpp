@@ -19,10 +19,9 @@ TEST_F(TweensTest, AFadeAskedForEveryFrameArrivesOnTime) {
 }
 
 TEST_F(TweensTest, ANewGoalOrANewStartReplacesTheRunningTween) {
-    const Tween first = tweenValue(owner, value, 10, 1, {.onComplete = [] { FAIL(); }});
+    tweenValue(owner, value, 10, 1, {.onComplete = [] { FAIL(); }});
     run(0.5F);
     tweenValue(owner, value, 1, 1);
-    EXPECT_FALSE(first.isRunning());
     run(0.5F);
     EXPECT_NEAR(value, 3, 0.15F);
     value = 0;
