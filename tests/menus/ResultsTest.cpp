@@ -3,6 +3,7 @@
 #include "core/modes/GameModeChampionship.h"
 #include "core/modes/GameModeGlobal.h"
 #include "core/modes/GameModeTimeTrial.h"
+#include "engine/scene/Scenes.h"
 #include "menus/results/ArcadeResult.h"
 #include "menus/results/ChampionshipResult.h"
 #include "menus/rewards/RewardAssistant.h"
@@ -150,6 +151,16 @@ TEST_F(ResultsTest, TheLastRacePaysByRankAndKeepsTheBestOne) {
         EXPECT_EQ(championship().listChampionshipPosition[0], run.best);
         EXPECT_EQ(championship().listChampionshipState[1], run.unlocks);
     }
+}
+
+TEST_F(ResultsTest, AChampionshipPlayedAgainStartsOnItsFirstTrackWithoutPoints) {
+    startRace(GameMode::kChampionship, kChampionship);
+    championship().currentTrackInTheList = 2;
+    championship().listScore = {20, 9, 9, 5, 0};
+    the<ChampionshipResult>().PlayAgainThisChampionship();
+    EXPECT_TRUE(runUntil([] { return scenes().activeName() == "CoralCoast"; }));
+    EXPECT_EQ(championship().currentTrackInTheList, 0);
+    EXPECT_TRUE(championship().listScore.empty());
 }
 
 TEST_F(ResultsTest, TheBetterOfTwoPlayersGivesTheRank) {

@@ -46,6 +46,27 @@ TEST_F(ShellTest, TheNetworkIsToldOfConsentOnlyOnceItIsGiven) {
     EXPECT_EQ(answer(&ConsentScript::No), std::pair(false, true));
 }
 
+TEST_F(ShellTest, EachLinkOfTheConsentDialogOpensItsOwnPage) {
+    launch();
+    SceneObject& dialog = build("[{use: services/consent}]");
+    std::vector<std::string> opened;
+    device().urlOpened.subscribe(dialog, [&opened](const std::string& url) { opened.push_back(url); });
+    frames();
+    for (const char* link : {"privacy", "terms"}) findObject(link)->get<Button>()->submit();
+    EXPECT_EQ(opened, (std::vector{the<ConsentScript>().PrivacyPolicyLink, the<ConsentScript>().TermConditionsLink}));
+}
+
+TEST_F(ShellTest, DecliningToRateLetsTheGameGoOn) {
+    launch();
+    build("[{use: services/rate_us}]");
+    the<RateUsManager>().ShowLocalRateUsScreen();
+    frames();
+    EXPECT_EQ(timeScale(), 0);
+    findObject("Not now")->get<Button>()->submit();
+    EXPECT_FALSE(at("RateUs/Prompt").isActive());
+    EXPECT_EQ(timeScale(), 1);
+}
+
 TEST_F(ShellTest, TheMainSplashPicksAQualityAndLoadsTheMenu) {
     useSmallScenes();
     for (const auto& [megabytes, level] : {std::pair{4499, 0}, {4500, 1}}) {

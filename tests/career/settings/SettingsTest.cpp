@@ -20,6 +20,8 @@ TEST_F(SettingsTest, ChangesApplyAtOnceAndComeBackAfterALaunch) {
     boot();
     SettingsHandler& settings = open();
     settings.musicSlider->setValue(-20);
+    settings.sfxSlider->setValue(-10);
+    EXPECT_EQ(playerPrefs().sfxVolume, -10);
     settings.arrowsSimpleToggle->setOn(true);
     settings.SetQualitySettings(2);
     EXPECT_EQ(mixer().level("volume_MenuMusic"), -20);
@@ -28,7 +30,7 @@ TEST_F(SettingsTest, ChangesApplyAtOnceAndComeBackAfterALaunch) {
     reboot();
     SettingsHandler& reopened = open();
     EXPECT_EQ(reopened.musicSlider->value, -20);
-    EXPECT_EQ(reopened.sfxSlider->value, 0);
+    EXPECT_EQ(reopened.sfxSlider->value, -10);
     EXPECT_TRUE(reopened.arrowsSimpleToggle->isOn && !reopened.arrows8Toggle->isOn);
     EXPECT_EQ(quality().level(), 2);
 }

@@ -99,6 +99,21 @@ TEST_F(RendererTest, EveryKindOfMaterialShows) {
     }
 }
 
+TEST_F(RendererTest, LinesAndEveryLookOfParticleShow) {
+    build(R"([{position: [0, 4, 0], rotation: [20, 0, 0], Camera: {clear: Color, background: "#404040"}}])");
+    const Snapshot empty = draw();
+    std::vector<std::string> effects{"LineRenderer: {points: [[-4, 0, 0], [4, 0, 0]], width: 1}"};
+    for (const char* look : {"Puff", "Shard", "Flake", "Glow", "Disc", "Ring", "Star", "Streak", "Ripple"}) {
+        effects.push_back(fmt::format("ParticleSystem: {{look: {}, burst: 20, size: 3, speed: 5}}", look));
+    }
+    for (const std::string& effect : effects) {
+        SceneObject& object = build("- position: [0, 0, 10]\n  " + effect);
+        run(0.2F);
+        EXPECT_GT(draw().differenceFrom(empty), 0.005F) << effect;
+        object.setActive(false);
+    }
+}
+
 TEST_F(RendererTest, SaysWhenAPictureCannotBeSaved) {
     draw();
     EXPECT_TRUE(renderer.savePicture(userFolder.path() / "shot.png"));

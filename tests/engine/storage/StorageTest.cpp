@@ -92,4 +92,16 @@ TEST(JsonTest, KeepsOrderAndKindsAndReadsWhatIsMissingAsNothing) {
     EXPECT_TRUE(Json::parse(Json("bad \xff byte").dump()));
 }
 
+TEST(UserFolderDeathTest, FollowsTheDesktopsRuleAndIgnoresARelativePath) {
+    // In a process of its own, so that the other tests keep their environment.
+    const auto printFolder = [](const char* dataHome) {
+        setenv("HOME", "/home/ada", 1);
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        fmt::print(stderr, "{}", defaultUserFolder().string());
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(printFolder("/data"), testing::ExitedWithCode(0), "^/data/calmvex$");
+    EXPECT_EXIT(printFolder("data"), testing::ExitedWithCode(0), "^/home/ada/.local/share/calmvex$");
+}
+
 }  // namespace
