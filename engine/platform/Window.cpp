@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 namespace engine {
 namespace {
