@@ -124,9 +124,10 @@ bool Call::hasTarget() const {
 CallResult Call::invoke(const void* supplied) const {
     if (!hasTarget()) return {};
     const void* argument = argument_ ? argument_.get() : supplied;
-    if (!argument && (parameterType() || objectMethod_ == kSetActive)) fatal("{} got no argument", methodName());
+    const bool setsActive = objectMethod_ == kSetActive;
+    if (!argument && (parameterType() || setsActive)) fatal("{} got no argument", methodName());
     if (method_) return method_->invoke(*component_, argument);
-    if (objectMethod_ == kSetActive) {
+    if (setsActive) {
         object_->setActive(*static_cast<const bool*>(argument));
     } else {
         object_->destroy();

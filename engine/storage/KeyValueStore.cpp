@@ -51,7 +51,7 @@ KeyValueStore::~KeyValueStore() {
 void KeyValueStore::load() {
     const std::optional<Json> file = readJsonFile(file_, isSound);
     if (!file) return;
-    for (const Json::Member& member : file->members()) values_[member.name] = *toValue(member.value);
+    for (const Json::Member& member : file->members()) values_[member.name] = toValue(member.value).value();
 }
 
 int KeyValueStore::getInt(std::string_view key, int fallback) const {

@@ -59,7 +59,7 @@ void HomingMissile::leaveTheAir() {
 
 void HomingMissile::seek() {
     target = nullptr;
-    float nearest = *seekRange;
+    float nearest = seekRange.value();
     for (const Ref<Damageable>& each : Damageable::allLive()) {
         const float distance = glm::distance(each->aimPoint(), object().position());
         if (each->team == team || distance > nearest) continue;

@@ -24,6 +24,7 @@ Outline circle(int sides, Place place) {
 
 std::vector<Outline> revolve(const std::vector<Vec2>& profile, int sides, Vec3 scale = Vec3(1)) {
     std::vector<Outline> outlines;
+    outlines.reserve(profile.size());
     for (const Vec2& step : profile) {
         outlines.push_back(circle(sides, [&](Vec2 c) { return Vec3(c.x * step.x, step.y, c.y * step.x) * scale; }));
     }
@@ -89,6 +90,7 @@ std::vector<Outline> rodOutlines(const Solid& solid) {
 
 std::vector<Outline> loftOutlines(const Solid& solid) {
     std::vector<Outline> outlines;
+    outlines.reserve(solid.loft.size());
     for (const Vec4& section : solid.loft) {
         outlines.push_back(circle(solid.sides, [&](Vec2 c) {
             const Vec2 squared = glm::sign(c) * glm::pow(glm::abs(c), Vec2(2 / solid.squareness));

@@ -99,7 +99,7 @@ void WaterPass::draw(const Stage& stage, Water& water) {
     shader.set("time", static_cast<float>(std::fmod(gameTime(), kWavePeriod)));
     shader.set("chartPlace", Vec4(charted_.min.x, charted_.min.z, 1 / charted_.size().x, 1 / charted_.size().z));
     shader.set("dryPart", kDryPart);
-    drawDisc(shader, *chart_);
+    drawDisc(shader, chart_.value());
 }
 
 void WaterPass::rehearse(const Stage& stage, bool lively) {
