@@ -61,7 +61,7 @@ void Driver::quit() {
 void Driver::frame() {
     start();
     if (device().isPaused() || device().isQuitting()) return passIdleFrame();
-    world_->runFrame(kFrame);
+    world_.value().runFrame(kFrame);
     settle();
 }
 
@@ -94,7 +94,7 @@ void Driver::draw() {
 void Driver::screenshot(const std::filesystem::path& file) {
     draw();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (!renderer_->savePicture(file)) throw Failure("could not write " + file.string());
+    if (!renderer_.value().savePicture(file)) throw Failure("could not write " + file.string());
     settle();
 }
 

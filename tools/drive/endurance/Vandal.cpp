@@ -26,7 +26,7 @@ const std::string kAbsurdTexts[] = {"",
 std::string Vandal::damage(const std::string& contents) {
     // Most harm to the bytes only breaks the JSON, so two files in three are harmed inside it.
     if (anyIndex(3) == 0) return damageBytes(contents);
-    Json file = *Json::parse(contents);
+    Json file = Json::parse(contents).value();
     if (const auto text = file["data"].text()) {
         return file.set("data", anyIndex(3) == 0 ? damageBytes(*text) : damagePieces(*text)).dump();
     }
