@@ -16,6 +16,8 @@ public:
     bool isKinematic = false;
     Vec3 velocity;
 
+    /// Pushes for the length of one step. `velocity` changes at once, so that the caller can cap it afterwards.
+    void addForce(Vec3 force) { velocity += force / mass * kPhysicsStep; }
     /// Go there during the next step, smoothly and through whatever triggers lie on the way.
     void movePosition(Vec3 position) { targetPosition_ = position; }
     void moveRotation(Quat rotation) { targetRotation_ = rotation; }

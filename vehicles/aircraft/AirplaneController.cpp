@@ -160,9 +160,8 @@ void AirplaneController::onPhysicsStep() {
 }
 
 void AirplaneController::thrust() {
-    // Added here rather than left to the simulation, which would add it after the cap and so exceed it.
-    const Vec3 force = pivotAddForce->forward() * Force * clamp01(currentSpeed);
-    rb->velocity = clampLength(rb->velocity + force / rb->mass * deltaTime(), std::max(currentSpeed, 0.F));
+    rb->addForce(pivotAddForce->forward() * Force * clamp01(currentSpeed));
+    rb->velocity = clampLength(rb->velocity, std::max(currentSpeed, 0.F));
 }
 
 void AirplaneController::chaseDesiredVelocity() {

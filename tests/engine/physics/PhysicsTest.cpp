@@ -87,8 +87,12 @@ TEST_F(PhysicsTest, LayersThatAreApartPassThroughEachOther) {
     EXPECT_GT(at("ghost").position().z, 9);
 }
 
-TEST_F(PhysicsTest, FlightIsSmoothAtAnyFrameRate) {
-    build("[{name: body, RigidBody: {velocity: [0, 0, 100]}}]");
+TEST_F(PhysicsTest, AForceAcceleratesAndFlightIsSmoothAtAnyFrameRate) {
+    build("[{name: body, RigidBody: {mass: 2}, Probe: {}}]");
+    probe("body").hooks["step"] = [] { the<RigidBody>().addForce({0, 0, 200}); };
+    run(1);
+    EXPECT_TRUE(isNear(the<RigidBody>().velocity, {0, 0, 100}));
+    probe("body").hooks.clear();
     run(0.1F);
     for (const float rate : {30.F, 60.F, 144.F, 144.F, 144.F, 144.F}) {
         const float before = at("body").position().z;
