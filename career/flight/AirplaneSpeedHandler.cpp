@@ -35,8 +35,9 @@ void AirplaneSpeedHandler::onFirstRun() {
 
 void AirplaneSpeedHandler::takeOver(QX::VYR::AirplaneController& aircraft) {
     airplaneController = aircraft;
-    type_ = aircraft.object().get<QX::VYR::AircraftOutfit>()->type;
-    speedSlider->maxValue = std::round(speedSlider->maxValue * type_->topSpeed);
+    const Asset<QX::VYR::AircraftType> type = aircraft.object().get<QX::VYR::AircraftOutfit>()->type;
+    speedSlider->maxValue = std::round(speedSlider->maxValue * type->topSpeed);
+    lerpTime *= type->throttleResponse;
 }
 
 void AirplaneSpeedHandler::InitilizeController() {
@@ -53,8 +54,7 @@ void AirplaneSpeedHandler::onUpdate() {
     if (!rb) return;
     float& speed = airplaneController->speed;
     rb->useGravity = speed < kGravityBelowSpeed;
-    const float response = speed < speedSlider->value ? type_->acceleration : type_->braking;
-    const float share = 1 - std::pow(1 - clamp01(lerpTime), deltaTime() * kLerpsPerSecond * response);
+    const float share = 1 - std::pow(1 - clamp01(lerpTime), deltaTime() * kLerpsPerSecond);
     if (speed >= 0) speed = lerp(speed, speedSlider->value, share);
     if (share > 0 && std::abs(speed - speedSlider->value) < kArrivalGap) speed = speedSlider->value;
 

@@ -14,7 +14,6 @@ class WobbleFilter;
 }  // namespace kits
 
 namespace QX::VYR {
-struct AircraftType;
 class AirplaneController;
 }  // namespace QX::VYR
 
@@ -56,6 +55,5 @@ protected:
 private:
     void showBoost(bool visible);
 
-    Asset<QX::VYR::AircraftType> type_;
     int shownKnots_ = -1;
 };

@@ -6,7 +6,7 @@ namespace QX::VYR {
 
 REGISTER(AircraftType) {
     FIELDS(model, engineSound, enginePitch, turnRate, heldTurnRate, pitchRate, heldPitchRate, bank, rollRate, mass,
-           topSpeed, acceleration, braking, cameraOffset);
+           topSpeed, throttleResponse, cameraOffset);
 }
 
 }  // namespace QX::VYR

@@ -26,11 +26,9 @@ struct AircraftType : Record {
     float rollRate = 5;
     /// The thrust is the same for all, so a lighter aircraft follows its nose more closely.
     float mass = 1;
-    /// In a mission, as multiples of the trainer's: the throttle's range, and how fast the speed follows it up and
-    /// down.
+    /// In a mission, as multiples of the trainer's: the throttle's range, and how fast the speed follows it.
     float topSpeed = 1;
-    float acceleration = 1;
-    float braking = 1;
+    float throttleResponse = 1;
     /// Where the mission camera sits, in the body's space.
     Vec3 cameraOffset{0, 4.5F, 19};
 };

@@ -127,5 +127,5 @@ TEST_F(MissionRulesTest, AnAircraftIsAsFastAndAsQuickToSlowAsTheGarageSays) {
     EXPECT_LT(bumblebee.secondsToTop, sparrow.secondsToTop);
     EXPECT_GT(albatross.secondsToTop, sparrow.secondsToTop);
     EXPECT_LT(bumblebee.secondsToHalf, sparrow.secondsToHalf);
-    EXPECT_GT(comet.secondsToHalf, sparrow.secondsToHalf);
+    EXPECT_GT(albatross.secondsToHalf, sparrow.secondsToHalf);
 }
