@@ -9,7 +9,7 @@
 namespace drive {
 namespace {
 
-using QX::Generics::VehiclesRef;
+using QX::Generics::ofRacer;
 using QX::VYR::AirplaneController;
 
 constexpr float kFullStickDegrees = 12;
@@ -47,8 +47,7 @@ bool flyObjectives(Driver& driver, Objectives& objectives, InputDevice device, f
     if (QX::Generics::menuSelection().isSplitScreen()) players.emplace_back(1, device);
     const auto isDone = [&] {
         if (objectives.isOver()) return true;
-        for (int i = 0; i < countOf(players); ++i)
-            workControls(players[i], QX::Generics::ofRacer<AirplaneController>(i), objectives);
+        for (int i = 0; i < countOf(players); ++i) workControls(players[i], ofRacer<AirplaneController>(i), objectives);
         return false;
     };
     const bool ended = driver.runUntil(isDone, seconds);
