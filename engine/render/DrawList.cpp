@@ -58,7 +58,7 @@ void DrawList::sort() {
 
 int DrawList::triangleCount() const {
     int count = 0;
-    for (const Item& item : items_) count += item.mesh->triangleCount() * std::max(item.instanceCount, 1);
+    for (const Item& item : items_) count += item.triangleCount();
     return count;
 }
 

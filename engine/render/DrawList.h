@@ -28,6 +28,8 @@ public:
         float distance;
         int firstInstance = 0;
         int instanceCount = 0;
+
+        int triangleCount() const { return mesh->triangleCount() * std::max(instanceCount, 1); }
     };
 
     /// Empties the list, keeping its memory.

@@ -50,6 +50,10 @@ void clearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void flush() {
+    glFlush();
+}
+
 void coverViewport(bool blended) {
     setBlending(blended);
     setDepth(Depth::Ignore);

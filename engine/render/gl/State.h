@@ -18,6 +18,8 @@ void setScissor(std::optional<Vec4> rect);
 /// Both keep inside the scissor.
 void clearColor(Color color);
 void clearDepth();
+/// Lets the device start on what it has been given so far.
+void flush();
 /// One triangle over the whole viewport, for a shader that includes screen.glsl.
 void coverViewport(bool blended);
 

@@ -10,6 +10,10 @@ constexpr std::array<std::string_view, 8> kVariants{
     "",        "INSTANCED",         "FACETED",         "INSTANCED FACETED",
     "PATTERN", "INSTANCED PATTERN", "FACETED PATTERN", "INSTANCED FACETED PATTERN"};
 
+/// A software rasteriser prepares triangles on this thread and fills them on the others, which would stand idle until
+/// the end of the frame unless they were handed the work in batches.
+constexpr int kTrianglesPerFlush = 10'000;
+
 int variantOf(const DrawList::Item& item) {
     return (item.instanceCount > 0 ? 1 : 0) + (item.mesh->faceted ? 2 : 0) +
            (item.material.pattern != Material::Pattern::None ? 4 : 0);
@@ -49,6 +53,7 @@ void MeshPass::drawItems(const Stage& stage, const DrawList& list, bool blended)
     gl::setBlending(blended);
     gl::setDepth(blended ? gl::Depth::Test : gl::Depth::TestAndWrite);
     std::array<const gl::Shader*, kVariants.size()> ready{};
+    int unflushed = 0;
     for (const DrawList::Item& item : list.items()) {
         if (blended == (item.material.blend == Material::Blend::Opaque)) continue;
         const gl::Shader*& shader = ready[variantOf(item)];
@@ -62,6 +67,10 @@ void MeshPass::drawItems(const Stage& stage, const DrawList& list, bool blended)
             shader->set("model", item.matrix);
             item.mesh->geometry().draw();
         }
+        unflushed += item.triangleCount();
+        if (unflushed < kTrianglesPerFlush) continue;
+        gl::flush();
+        unflushed = 0;
     }
 }
 

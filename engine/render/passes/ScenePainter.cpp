@@ -19,6 +19,7 @@ int ScenePainter::paint(const Camera& camera, std::span<ScreenFilter* const> fil
     gl::clearDepth();
     meshes_.drawOpaque(stage, list_);
     if (!camera.orthographic) paintSurroundings(stage, camera.clear == Camera::Clear::Sky);
+    gl::flush();
     meshes_.drawBlended(stage, list_);
     sprites().draw(stage, list_.sprites(), SpritePass::Place::Scene);
     paintLens(stage, filters);

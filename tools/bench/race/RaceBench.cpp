@@ -9,12 +9,13 @@ namespace {
 
 using namespace QX::Generics;
 
-constexpr const char* kHeaviestTrack = "NeonCity";
+constexpr const char* kHeaviestToDraw = "FrostPeaks";
+constexpr const char* kHeaviestToSimulate = "NeonCity";
 constexpr int kRaceFrames = 90 * 60;
 constexpr int kDrawnFrames = 20 * 60;
 
-void startRace(BenchWorld& game, const tools::RaceSetUp& setUp = {}) {
-    openFirstScene(kHeaviestTrack);
+void startRace(BenchWorld& game, const char* track, const tools::RaceSetUp& setUp = {}) {
+    openFirstScene(track);
     setUp.choose();
     while (!tools::isRaceUnderWay()) game.frames(1);
 }
@@ -22,16 +23,16 @@ void startRace(BenchWorld& game, const tools::RaceSetUp& setUp = {}) {
 /// Race seconds to a processor second, with eight computer pilots and no picture.
 double simulationSpeed() {
     BenchWorld game;
-    startRace(game);
+    startRace(game, kHeaviestToSimulate);
     const double spent = cpuSeconds([&] { game.frames(kRaceFrames); });
     return tools::raceSeconds() / spent;
 }
 
-/// The run into the city as a player sees it from the back of the field, with the HUD; a computer pilot does the
+/// The first stretch as a player sees it from the back of the field, with the HUD; a computer pilot does the
 /// flying.
 FrameCosts measureDrawn(int level, std::string_view name) {
     DrawnWorld drawn;
-    startRace(drawn.bench(), {.mode = GameMode::kArcade, .players = 1});
+    startRace(drawn.bench(), kHeaviestToDraw, {.mode = GameMode::kArcade, .players = 1});
     findComponent<StepsAssistantModes>()->BAllVehicleWithAI();
     quality().setLevel(level);
     const FrameCosts costs = drawn.measure(kDrawnFrames);
