@@ -40,7 +40,9 @@ bool lineMeets(Vec3 from, Vec3 way, const btDbvtVolume& box) {
 
 }  // namespace
 
-ColliderSet::ColliderSet() : tree_(std::make_unique<btDbvt>()) {}
+ColliderSet::ColliderSet() {
+    for (auto& tree : trees_) tree = std::make_unique<btDbvt>();
+}
 
 ColliderSet::~ColliderSet() = default;
 
@@ -53,13 +55,13 @@ void ColliderSet::add(Collider& collider) {
 
 void ColliderSet::remove(const Collider& collider) {
     const auto placed = find(collider);
-    tree_->remove((*placed)->leaf);
+    trees_[(*placed)->layer]->remove((*placed)->leaf);
     colliders_.erase(placed);
 }
 
 void ColliderSet::follow(PlacedCollider& placed) {
     const SceneObject& object = placed.collider.object();
-    if (placed.poseVersion == object.poseVersion()) return;
+    if (placed.poseVersion == object.poseVersion() && placed.layer == object.layer) return;
     placed.poseVersion = object.poseVersion();
     if (glm::distance(object.scale(), placed.scale) > kScaleTolerance) {
         placed.scale = object.scale();
@@ -67,28 +69,40 @@ void ColliderSet::follow(PlacedCollider& placed) {
     }
     placed.volume.place(object.toWorld(placed.collider.center), object.rotation());
     placed.bounds = placed.volume.bounds();
+    file(placed, placed.bounds);
+}
 
-    btDbvtVolume volume = toVolume(placed.bounds);
-    if (placed.leaf) {
-        tree_->update(placed.leaf, volume, kSlack);
-    } else {
-        placed.leaf = tree_->insert(volume, &placed);
+void ColliderSet::file(PlacedCollider& placed, Bounds bounds) {
+    btDbvtVolume volume = toVolume(bounds);
+    const int layer = placed.collider.object().layer;
+    if (placed.leaf && placed.layer == layer) {
+        trees_[layer]->update(placed.leaf, volume, kSlack);
+        return;
     }
+    if (placed.leaf) trees_[placed.layer]->remove(placed.leaf);
+    placed.layer = layer;
+    placed.leaf = trees_[layer]->insert(volume, &placed);
+    filled_ = filled_ | LayerMask::of(layer);
 }
 
-const ColliderSet::Found& ColliderSet::near(Bounds bounds) {
+const ColliderSet::Found& ColliderSet::near(Bounds bounds, LayerMask layers) {
     const btDbvtVolume volume = toVolume(bounds);
-    found_.clear();
-    gather(
-        tree_->m_root, [&](const btDbvtVolume& box) { return Intersect(box, volume); }, found_);
-    return sorted();
+    return search(layers, [&](const btDbvtVolume& box) { return Intersect(box, volume); });
 }
 
-const ColliderSet::Found& ColliderSet::along(Vec3 from, Vec3 to) {
+const ColliderSet::Found& ColliderSet::along(Vec3 from, Vec3 to, LayerMask layers) {
     const btDbvtVolume span = toVolume({glm::min(from, to), glm::max(from, to)});
     const auto meets = [&](const btDbvtVolume& box) { return Intersect(box, span) && lineMeets(from, to - from, box); };
+    return search(from == to ? LayerMask::none() : layers, meets);
+}
+
+template <class Test>
+const ColliderSet::Found& ColliderSet::search(LayerMask layers, const Test& meets) {
     found_.clear();
-    if (from != to) gather(tree_->m_root, meets, found_);
+    const LayerMask wanted = layers & filled_;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (wanted.has(layer)) gather(trees_[layer]->m_root, meets, found_);
+    }
     return sorted();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/physics/Volume.h"
+#include "engine/scene/Layer.h"
 
 struct btDbvtNode;
 struct btDbvt;
@@ -20,11 +23,14 @@ struct PlacedCollider {
     BodyMotion* motion = nullptr;
     std::optional<std::uint32_t> poseVersion;
     btDbvtNode* leaf = nullptr;
+    /// The layer whose tree holds the leaf.
+    int layer = 0;
     /// The pose version at which `motion` was found: a change of parent changes the version too.
     std::optional<std::uint32_t> motionVersion;
 };
 
-/// The live colliders, in a tree that finds those near a box or a line.
+/// The live colliders, in a tree for each layer that finds those near a box or a line: a search visits only the
+/// layers that it asks for, so that a cast against the land never walks the triggers.
 class ColliderSet {
 public:
     using Found = std::vector<PlacedCollider*>;
@@ -41,16 +47,21 @@ public:
     /// Moves it to where its object is now.
     void follow(PlacedCollider& placed);
 
-    /// The list is reused by the next search.
-    const Found& near(Bounds bounds);
-    const Found& along(Vec3 from, Vec3 to);
+    /// The list is reused by the next search. It is in the order in which the colliders were added.
+    const Found& near(Bounds bounds, LayerMask layers = {});
+    const Found& along(Vec3 from, Vec3 to, LayerMask layers = {});
 
 private:
     std::vector<std::unique_ptr<PlacedCollider>>::iterator find(const Collider& collider);
     const Found& sorted();
+    void file(PlacedCollider& placed, Bounds bounds);
+    template <class Test>
+    const Found& search(LayerMask layers, const Test& meets);
 
     std::vector<std::unique_ptr<PlacedCollider>> colliders_;
-    std::unique_ptr<btDbvt> tree_;
+    std::array<std::unique_ptr<btDbvt>, kLayerCount> trees_;
+    /// The layers whose trees hold a leaf.
+    LayerMask filled_ = LayerMask::none();
     Found found_;
     int lastSerial_ = 0;
 };

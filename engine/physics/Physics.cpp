@@ -106,7 +106,8 @@ BodyMotion* Physics::motionOf(const SceneObject& object) const {
 void Physics::findContacts(PlacedCollider& mover) {
     // Another body is filed where it ended up, which may be a whole step from where the two met.
     const Bounds path = swept(mover.bounds, travelOf(mover));
-    for (PlacedCollider* other : colliders.near({path.min - longestTravel_, path.max + longestTravel_})) {
+    const LayerMask layers = meets_[mover.collider.object().layer];
+    for (PlacedCollider* other : colliders.near({path.min - longestTravel_, path.max + longestTravel_}, layers)) {
         if (!mayMeet(mover, *other)) continue;
         if (mover.volume.isConvex()) {
             testPair(mover, *other);

@@ -119,6 +119,10 @@ TEST_F(PhysicsTest, CastsHitTriggersSkipWhatTheyStartInAndHonourMasks) {
     const auto hit = castRay(eye, kForward, 99, LayerMask::of(layerNamed("Aircraft")));
     EXPECT_EQ(hit->collider->object().name + " of " + hit->object->name, "hull of body");
     EXPECT_NEAR(hit->distance, 38, 1e-3);
+    // A change of layer counts at once, though nothing moved.
+    at("body/hull").layer = layerNamed("Default");
+    EXPECT_FALSE(castRay(eye, kForward, 99, LayerMask::of(layerNamed("Aircraft"))));
+    EXPECT_NEAR(castLine({0, 100, 30}, {0, 100, 50}, LayerMask::of(layerNamed("Default")))->distance, 8, 1e-3);
     EXPECT_TRUE(isNear(castLine({10, 90, 60}, {10, -90, 60})->point, {10, 30, 60}));
     EXPECT_EQ(overlapBox({0, 100, 30}, {1, 1, 8.5}, Quat()).size(), 1U);
 }
