@@ -12,6 +12,9 @@ namespace {
 /// The first trips fill the caches.
 constexpr int kWarmUpTrips = 4;
 constexpr std::int64_t kBytesPerKibibyte = 1024;
+/// The renderer's and the loader's threads hold some mebibytes more or less, by timing alone: 4.7 MiB at most
+/// between two trips on a loaded machine.
+constexpr std::int64_t kHeapNoiseKibibytes = 8 * 1024;
 
 struct Gauge {
     std::string_view name;
@@ -29,7 +32,7 @@ constexpr Gauge kGauges[] = {{"objects", []() -> std::int64_t { return service<H
                              {"tracked", [] { return census.tracked; }},
                              {"subscribers", [] { return census.subscribers; }},
                              {"routines", []() -> std::int64_t { return service<Routines>().count(); }},
-                             {"heap_kib", heapKibibytes, 512}};
+                             {"heap_kib", heapKibibytes, kHeapNoiseKibibytes}};
 
 /// An advertisement or a dialog may be up at any one reading, so it is the lowest of each half that must not rise.
 void expectFlat(const Gauge& gauge, std::span<const std::int64_t> readings) {
