@@ -1,3 +1,5 @@
+#include "core/audio/AudioLists.h"
+#include "core/audio/MusicManager.h"
 #include "engine/audio/AudioSource.h"
 #include "tests/vehicles/FlightTest.h"
 #include "vehicles/camera/Cam_Follow.h"
@@ -53,4 +55,17 @@ TEST_F(VehicleEffects, TheAutopilotFliesAFinishedPlayerOnRoundTheTrack) {
         return body().position().x > 1000;
     }));
     EXPECT_LT(worstSlide, 25);
+}
+
+TEST_F(VehicleEffects, OnlyAPlayersFinishChangesTheMusic) {
+    takeOff({0, 1});
+    const auto& clips = MusicList::instance->ListAudioClip;
+    const auto finishWith = [](int racer, int music) {
+        part<VehicleActionsWhenRaceEnded>(racer).PlayMusic(music);
+        return MusicManager::instance->currentAudioClip;
+    };
+    EXPECT_EQ(finishWith(0, 1), clips[1]);
+    EXPECT_EQ(finishWith(1, 2), clips[1]);
+    EXPECT_EQ(finishWith(0, countOf(clips)), clips[1]);
+    EXPECT_FALSE(finishWith(0, -1));
 }

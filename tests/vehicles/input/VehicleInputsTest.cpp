@@ -39,3 +39,23 @@ TEST_F(VehicleInputsTest, OfTheFixedKeysLeftAndDownWin) {
     EXPECT_TRUE(aircraft().b_Down);
     EXPECT_FALSE(aircraft().b_Up);
 }
+
+TEST_F(VehicleInputsTest, WhileRespawningTheBrakeKeepsItsStateAndNoPowerUpIsUsed) {
+    takeOff();
+    int powerUps = 0;
+    part<VehicleInputs>().PowerUpGetKeyDown.subscribe(body(), [&] { ++powerUps; });
+    hold(InputButton::kAccelerator);
+    frames(2);
+    ASSERT_TRUE(aircraft().b_Acceleration);
+
+    part<VehicleInfo>().b_IsRespawn = true;
+    hold(InputButton::kAccelerator, false);
+    hold(InputButton::kPowerUp);
+    frames(2);
+    EXPECT_TRUE(aircraft().b_Acceleration);
+    EXPECT_EQ(powerUps, 0);
+
+    part<VehicleInfo>().b_IsRespawn = false;
+    frames(2);
+    EXPECT_FALSE(aircraft().b_Acceleration);
+}
