@@ -30,13 +30,9 @@ void SoundFxManager::Play(const Asset<AudioClip>& newClip, float newVolume) {
     if (idle != listAudioSourceCards.end()) startRoutine(playOnce(*idle, newClip, newVolume));
 }
 
+// Idle sources are switched off, so a pick has to go through the pool like any other sound.
 void SoundFxManager::PlayRandomAudioList(const std::vector<Asset<AudioClip>>& clips, float newVolume) {
-    if (clips.empty()) return;
-    const Asset<AudioClip>& clip = clips[rng().range(0, countOf(clips))];
-    const auto silent = std::ranges::find_if(listAudioSourceCards, [](const Ref<AudioSource>& source) {
-        return source->object().isActiveInHierarchy() && !source->isPlaying();
-    });
-    if (silent != listAudioSourceCards.end()) playOn(*silent, clip, newVolume);
+    if (!clips.empty()) Play(clips[rng().range(0, countOf(clips))], newVolume);
 }
 
 }  // namespace QX::Generics

@@ -18,7 +18,7 @@ public:
 
     /// The sound is dropped when every source is busy.
     void Play(const Asset<AudioClip>& newClip, float newVolume = 1);
-    /// Uses a source that is switched on but silent.
+    /// One of `clips`, at random.
     void PlayRandomAudioList(const std::vector<Asset<AudioClip>>& clips, float newVolume = 1);
 
 private:

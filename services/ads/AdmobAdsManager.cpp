@@ -166,8 +166,9 @@ void AdmobAdsManager::onShowFailed(const AdInfo& ad) {
 }
 
 void AdmobAdsManager::onRewarded(const AdInfo& /*ad*/) {
-    if (!onRewardedInterstitialCompleteAction) return;
-    startRoutine(handOver(&AdmobAdsManager::onRewardedInterstitialCompleteAction, kRewardDelay));
+    if (onRewardedInterstitialCompleteAction) {
+        startRoutine(handOver(&AdmobAdsManager::onRewardedInterstitialCompleteAction, kRewardDelay));
+    }
     rewardedInterstitialViewState = Idle;
     callAfter(kRequestAfterReward, "RequestAdmobRewardedInterstitial");
 }

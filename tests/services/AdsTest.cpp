@@ -129,6 +129,14 @@ TEST_F(AdsTest, ARewardIsPaidOnceNeverWithTheSkipAndNotToTheDead) {
     EXPECT_EQ(outcome, "video reward skip ");
 }
 
+TEST_F(AdsTest, AWatchedRewardedInterstitialIsReplacedEvenWithNothingToPay) {
+    launch();
+    ASSERT_TRUE(Ads::IsRewardedInterstitialAvailable());
+    Ads::ShowRewardedInterstitial({}, {});
+    watchFor(6);
+    EXPECT_TRUE(Ads::IsRewardedInterstitialAvailable());
+}
+
 TEST_F(AdsTest, TheStrictWatchdogHoldsItsPopupUntilTheNetworkIsBack) {
     device().isOnline = false;
     launch();

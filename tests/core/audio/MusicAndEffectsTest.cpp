@@ -1,5 +1,6 @@
 #include "core/audio/AmbianceManager.h"
 #include "core/audio/MusicManager.h"
+#include "core/audio/SoundFxManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/audio/SoundUIManager.h"
 #include "core/idioms/Gate.h"
@@ -75,7 +76,8 @@ TEST_F(MusicAndEffectsTest, AFullPoolDropsASoundAndFreesItself) {
     EXPECT_EQ(playing("Effects"), Clips(poolSize, "click"));
     run(2);
     playSfx(4);
-    EXPECT_EQ(playing("Effects"), Clips{"error"});
+    the<SoundFxManager>().PlayRandomAudioList({Asset<AudioClip>::named("coin")});
+    EXPECT_EQ(playing("Effects"), (Clips{"error", "coin"}));
 }
 
 TEST_F(MusicAndEffectsTest, APausePairHoldsEverySoundThatDoesNotIgnoreIt) {

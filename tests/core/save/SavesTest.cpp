@@ -14,6 +14,7 @@
 #include "core/save/SaveManager.h"
 #include "core/save/Section.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/scene/Clock.h"
 #include "menus/coins/InfoCoins.h"
 #include "tests/support/CommaLocale.h"
 #include "tests/support/GameTest.h"
@@ -95,6 +96,25 @@ TEST_F(SavesTest, TheProgressionRecordHasItsFormatAndComesBack) {
     EXPECT_TRUE(the<InfoVehicle>().vehicleParametersInGameList[2].isUnlocked);
     EXPECT_FALSE(vehicleRecords().carParametersList[2].isUnlocked);
     EXPECT_EQ(logged("only in part"), 0);
+}
+
+TEST_F(SavesTest, TheCoinAndMonthSectionsAreWrittenButOnlyLoggedOnLoad) {
+    const std::vector<std::string> lists{"Saves/LoadSavePlayerProgession:",
+                                         "  methodsListSave:",
+                                         "    - LoadSavePlayerProgessionAssistant.sCoinsValue",
+                                         "    - LoadSavePlayerProgessionAssistant.sDayValue",
+                                         "  methodsListLoad:",
+                                         "    - LoadSavePlayerProgessionAssistant.bUpdateCoinsValue",
+                                         "    - LoadSavePlayerProgessionAssistant.bUpdateMonthValue"};
+    boot(lists);
+    EXPECT_EQ(logged("Month saved: None"), 1);
+    setCalendarTime(1710504000);  // 15 March 2024, noon UTC
+    EXPECT_EQ(record(), "1000|3|");
+
+    userFolder.write("PP_0.dat", envelope("7|11|"));
+    reboot(lists);
+    EXPECT_EQ(logged("Month saved: 11"), 1);
+    EXPECT_EQ(the<InfoCoins>().currentPlayerCoins, 1000);
 }
 
 TEST_F(SavesTest, TheLeaderboardsHaveTheirFormatAndComeBack) {
