@@ -83,14 +83,27 @@ TEST_F(PilotTest, ADetourIsSplicedInOnceAndKeepsTheLoopsOrigin) {
 TEST_F(PilotTest, SteersTowardsItsAimPointBeyondADeadBand) {
     start();
     VehicleInputs& inputs = *racer(2).get<VehicleInputs>();
-    std::string heard;
-    inputs.DirLeftGetKeyPressed.subscribe(inputs, [&] { heard = "left"; });
-    inputs.DirRightGetKeyPressed.subscribe(inputs, [&] { heard = "right"; });
-    inputs.DirResetLeftRight.subscribe(inputs, [&] { heard = "none"; });
-    for (const auto& [aimToTheRight, expected] : {std::pair{5.F, "right"}, {-5.F, "left"}, {-1.5F, "none"}}) {
-        follower(2).objLookAtTargetY->setLocalEuler({0, 180 + aimToTheRight, 0});
+    std::string turn;
+    std::string pitch;
+    inputs.DirLeftGetKeyPressed.subscribe(inputs, [&] { turn = "left"; });
+    inputs.DirRightGetKeyPressed.subscribe(inputs, [&] { turn = "right"; });
+    inputs.DirResetLeftRight.subscribe(inputs, [&] { turn = "none"; });
+    inputs.DirUpGetKeyPressed.subscribe(inputs, [&] { pitch = "up"; });
+    inputs.DirDownGetKeyPressed.subscribe(inputs, [&] { pitch = "down"; });
+    inputs.DirResetUpDown.subscribe(inputs, [&] { pitch = "none"; });
+    // A dive is "up" to the controller, as on a control column.
+    struct Aim {
+        float toTheRight, below;
+        const char* turn;
+        const char* pitch;
+    };
+    for (const auto& [toTheRight, below, expectedTurn, expectedPitch] :
+         {Aim{5, 5, "right", "up"}, {-5, -5, "left", "down"}, {-1.5F, 1.5F, "none", "none"}}) {
+        follower(2).objLookAtTargetY->setLocalEuler({0, 180 + toTheRight, 0});
+        follower(2).objLookAtTargetX->setLocalEuler({below, 0, 0});
         racer(2).get<VehicleAI>()->TurnLeftAndRight();
-        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(turn, expectedTurn) << toTheRight;
+        EXPECT_EQ(pitch, expectedPitch) << below;
     }
 }
 
@@ -117,6 +130,14 @@ TEST_F(PilotTest, SkillRowsCountFromTheLastSlot) {
     GameModeGlobal::instance->vehicleIDList.assign(6, 0);
     for (const auto& [slot, offset] : {std::pair{5, 10.F}, {4, 11.F}, {3, 12.F}, {1, 12.F}}) {
         EXPECT_EQ(skillOfSlot(slot).speedOffset, offset);
+    }
+}
+
+TEST_F(PilotTest, EachComputerPilotTakesTheSpeedOffsetOfItsSlot) {
+    start();
+    const auto baseSpeed = [](int index) { return racer(index).get<QX::VYR::AirplaneController>()->defaultSpeed; };
+    for (int slot = 1; slot < 8; ++slot) {
+        EXPECT_FLOAT_EQ(baseSpeed(slot), baseSpeed(0) + skillOfSlot(slot).speedOffset) << slot;
     }
 }
 

@@ -3,12 +3,14 @@
 #include "core/text/CurrentText.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/graphics/Image.h"
 #include "race/countdown/Countdown.h"
 #include "race/countdown/CountdownAssistant.h"
 #include "race/flags/VehicleFlagManager.h"
 #include "race/views/MinimapManager.h"
 #include "race/views/TVSystem.h"
 #include "tests/race/RaceFixture.h"
+#include "tests/support/Near.h"
 #include "vehicles/camera/Cam_Follow.h"
 
 namespace {
@@ -16,6 +18,7 @@ namespace {
 class ViewsTest : public RaceFixture {
 protected:
     static Camera& cameraOf(int player) { return *CamRef::instance->listCameras.at(player); }
+    static SceneObject& rigOf(int player) { return Cam_Follow::rigsOf(player).at(0)->object(); }
     static bool shows(const std::string& path) { return at("Race/Hud/" + path).isActiveInHierarchy(); }
 };
 
@@ -60,6 +63,11 @@ TEST_F(ViewsTest, FlagsMarkOnlyTheOpponentsInPlainView) {
     ASSERT_TRUE(flags[7]->isActive());
     EXPECT_LT(glm::distance(Vec2(flags[7]->position()), Vec2(cameraOf(0).worldToScreen(racer(7).position()))), 2);
     EXPECT_FALSE(flags[0]->isActive());
+    const VehicleFlagManager& manager = *VehicleFlagManager::instance;
+    EXPECT_EQ(flags[7]->get<Image>()->color.a, manager.flagAlpha);
+    const float farness = std::min(glm::distance(rigOf(0).position(), racer(7).position()) / 200, 1.F);
+    const Vec3 scale = manager.flagScale - manager.ReduceFlagSizeWithEnemyDistance * farness;
+    EXPECT_TRUE(isNear(flags[7]->localScale(), scale, 0.05F)) << "smaller with distance";
 
     put(6, cameraOf(0).object().toWorld({0, 0, -60}), track().directionAt(0));
     SceneObject& wall = build("[{name: Wall, layer: Scenery, BoxCollider: {size: 4, isTrigger: true}}]");

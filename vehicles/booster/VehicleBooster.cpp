@@ -117,11 +117,12 @@ Routine VehicleBooster::boost() {
     b_Booster = true;
     WaitBeforeReloadBooster = 0;
     playForPlayer(sfxOn);
-    // It keeps its own count, since a computer pilot's gauge refills even while it boosts.
-    for (float gauge = BoostGauge; gauge > 0 && b_Booster;) {
-        co_await nextFrame();
+    // It keeps its own count, since a computer pilot's gauge refills even while it boosts. The first frame counts.
+    for (float gauge = BoostGauge; gauge > 0;) {
         gauge = moveTowards(gauge, 0, unpausedDeltaTime() / boosterDurationSpeed);
         setGauge(gauge);
+        if (!b_Booster) gauge = 0;
+        co_await nextFrame();
     }
     playForPlayer(sfxOff);
     b_Booster = false;

@@ -78,6 +78,9 @@ TEST_F(Booster, ZonesHoldBackALeaderAndHelpAStraggler) {
     EXPECT_TRUE(booster(2).b_Booster);
     booster(0).onTriggerEnter(zone);
     EXPECT_FALSE(booster(0).b_Booster);
+    booster(1).BoostGauge = 0.99F;
+    EXPECT_TRUE(booster(1).B_AIEnableBooster());
+    EXPECT_FALSE(booster(1).b_Booster) << "only a full gauge";
 }
 
 TEST_F(Booster, AZoneListRunsForAnyoneButBoostsNoPlayer) {

@@ -54,6 +54,26 @@ TEST_F(FollowCamera, TheBoostShakeEndsWithTheBoost) {
     EXPECT_EQ(at("Rig/Fx/Shake").localPosition(), Vec3(0));
 }
 
+TEST_F(FollowCamera, TheLookTargetSwingsWithTheSteeringAndEasesInAfreshAtEachChange) {
+    camSystem& targets = part<camSystem>();
+    const auto nearerTo = [&](const Ref<SceneObject>& marker, const Ref<SceneObject>& other) {
+        const Vec3 target = targets.PosCamTarget->position();
+        return glm::distance(target, marker->position()) < glm::distance(target, other->position());
+    };
+    hold(InputButton::kLeft);
+    run(0.6F);
+    EXPECT_TRUE(nearerTo(targets.PosLeft, targets.PosCenter));
+    hold(InputButton::kLeft, false);
+    hold(InputButton::kRight);
+    run(0.05F);
+    EXPECT_EQ(targets.LRState, 2);
+    EXPECT_LT(targets.LRRotSpeed, 0.1F);
+    hold(InputButton::kRight, false);
+    run(3);
+    EXPECT_EQ(targets.LRState, 0);
+    EXPECT_TRUE(nearerTo(targets.PosCenter, targets.PosRight) && nearerTo(targets.PosCenter, targets.PosLeft));
+}
+
 TEST_F(FollowCamera, AfterTheRaceItLooksLevelAtTheAircraft) {
     rig().InitCamViewAfterRace(body().find("Views/AfterRace"));
     run(4);
