@@ -2,6 +2,7 @@
 #include "engine/ui/layout/Widget.h"
 #include "menus/leaderboard/LeaderboardAssistant.h"
 #include "menus/leaderboard/LeaderboardSaveName.h"
+#include "menus/results/TTOpening.h"
 #include "race/laps/LapCounterAndPosition.h"
 #include "tests/menus/ClubTest.h"
 
@@ -83,6 +84,31 @@ TEST_F(LeaderboardTest, AFullBoardDropsItsSlowestAndShowsTen) {
 
     the<LeaderboardAssistant>().SetupNewTheLeaderboard(-1);
     EXPECT_EQ(textAt("Records/Title"), trackRecords().back().name().text());
+}
+
+TEST_F(LeaderboardTest, TheResultUnfoldsPhaseByPhase) {
+    const auto size = [](const char* panel) { return at(panel).get<Widget>()->size; };
+    TTOpening& opening = the<TTOpening>();
+    opening.NewScale(0);
+    run(0.1F);
+    opening.InitScale();
+    run(1);
+    EXPECT_EQ(size("Entry"), Vec2(500, 0));
+
+    // With the defaults a phase lasts 0.25 s, and the last one 0.5 s.
+    opening.StepTwo();
+    run(0.4F);
+    EXPECT_EQ(size("Wheel").y, 0);
+    EXPECT_GT(size("Wheel").x, 0);
+    run(1);
+    EXPECT_EQ(size("Wheel"), Vec2(0));
+    EXPECT_FLOAT_EQ(at("Time").localScale().x, 1.3F);
+    EXPECT_FLOAT_EQ(at("Name").localScale().y, 1.3F);
+    EXPECT_TRUE(at("Letter").isActive());
+    EXPECT_GT(size("Result").y, 200);
+    EXPECT_LT(size("Result").y, 400);
+    run(0.6F);
+    EXPECT_EQ(size("Result").y, 400);
 }
 
 TEST_F(LeaderboardTest, ACustomBoardShowsItsTimesAsGiven) {
