@@ -113,8 +113,9 @@ void LeaderboardSaveName::SavePlayerTimeAndName() {
 
 bool LeaderboardSaveName::ReOrderLeaderboard() {
     std::vector<leadEntry>& entries = trackEntries();
-    // Among equal times, the later entry comes first.
-    std::ranges::reverse(entries);
+    // Among equal times the later entry comes first. The list was in order before its newest entry, the last, so
+    // only that one goes ahead of its ties: turning the whole list round would swap the older ties at every save.
+    if (!entries.empty()) std::ranges::rotate(entries, entries.end() - 1);
     std::ranges::stable_sort(entries, {}, &leadEntry::time);
     if (countOf(entries) > maxEntries) entries.resize(maxEntries);
     return true;

@@ -65,12 +65,15 @@ TEST_F(LeaderboardTest, ATieGoesAheadButIsNoRecordAndCountsOnce) {
     finishIn(65).Validate();
     EXPECT_EQ(column("Records/Rows", "Name"), (Texts{"C", "A", "B"}));
     EXPECT_EQ(column("Records/Rows", "Time"), (Texts{"01:05.000", "01:05.000", "01:10.000"}));
+    // A later and slower entry leaves the tie as it stood.
+    finishIn(90).Validate();
+    EXPECT_EQ(column("Records/Rows", "Name"), (Texts{"C", "A", "B", "C"}));
 
     run(2.5F);
     EXPECT_EQ(at("Wheel").get<Widget>()->size, Vec2(0));
     EXPECT_EQ(at("Result").get<Widget>()->size.y, 400);
     reboot();
-    ASSERT_EQ(entries().size(), 3U);
+    ASSERT_EQ(entries().size(), 4U);
     EXPECT_EQ(entries()[0].name, "C");
 }
 
