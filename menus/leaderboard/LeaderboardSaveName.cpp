@@ -56,8 +56,15 @@ bool LeaderboardSaveName::InitTimeTrialResult() {
     txt_Leaderboard_Score->showString("00:00:00");
     cmpt = std::max(StartChara, -1);
     turnWheel(0);
-    if (txtPlayerName) setName(prefs().getString(kLastNameKey, kNoName));
+    if (txtPlayerName) setName(spellable(prefs().getString(kLastNameKey, kNoName)));
     return true;
+}
+
+// A damaged store may hold anything, and a "_" or "|" in a name would break the records' save and table.
+std::string LeaderboardSaveName::spellable(std::string storedName) const {
+    const auto isOnWheel = [this](char letter) { return letter == ' ' || contains(arrChara, std::string(1, letter)); };
+    const bool fits = countOf(storedName) <= MaxLetter && std::ranges::all_of(storedName, isOnWheel);
+    return fits || storedName == kNoName ? storedName : kNoName;
 }
 
 void LeaderboardSaveName::DisplayTimeScore() {

@@ -53,6 +53,14 @@ TEST_F(LeaderboardTest, TheWheelSpellsUpToFiveLetters) {
     EXPECT_EQ(textAt("Name"), "-");
 }
 
+TEST_F(LeaderboardTest, OnlyANameThatTheWheelCanSpellIsTakenFromTheStore) {
+    for (const auto& [stored, shown] : {std::pair{"CAB A", "CAB A"}, {"A_B", "-"}, {"A|B", "-"}, {"ABCABC", "-"}}) {
+        prefs().setString("LastTimeTrialPlayer", stored);
+        finishIn(65);
+        EXPECT_EQ(textAt("Name"), shown) << stored;
+    }
+}
+
 TEST_F(LeaderboardTest, ATieGoesAheadButIsNoRecordAndCountsOnce) {
     entries() = {{"A", 65000}, {"B", 70000}};
     prefs().setString("LastTimeTrialPlayer", "C");
