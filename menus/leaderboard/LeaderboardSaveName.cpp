@@ -56,8 +56,15 @@ bool LeaderboardSaveName::InitTimeTrialResult() {
     txt_Leaderboard_Score->showString("00:00:00");
     cmpt = std::max(StartChara, -1);
     turnWheel(0);
-    if (txtPlayerName) setName(prefs().getString(kLastNameKey, kNoName));
+    if (txtPlayerName) setName(spellable(prefs().getString(kLastNameKey, kNoName)));
     return true;
+}
+
+// A damaged store may hold anything, and a "_" or "|" in a name would break the records' save and table.
+std::string LeaderboardSaveName::spellable(std::string storedName) const {
+    const auto isOnWheel = [this](char letter) { return letter == ' ' || contains(arrChara, std::string(1, letter)); };
+    const bool fits = countOf(storedName) <= MaxLetter && std::ranges::all_of(storedName, isOnWheel);
+    return fits || storedName == kNoName ? storedName : kNoName;
 }
 
 void LeaderboardSaveName::DisplayTimeScore() {
@@ -113,8 +120,9 @@ void LeaderboardSaveName::SavePlayerTimeAndName() {
 
 bool LeaderboardSaveName::ReOrderLeaderboard() {
     std::vector<leadEntry>& entries = trackEntries();
-    // Among equal times, the later entry comes first.
-    std::ranges::reverse(entries);
+    // Among equal times the later entry comes first. The list was in order before its newest entry, the last, so
+    // only that one goes ahead of its ties: turning the whole list round would swap the older ties at every save.
+    if (!entries.empty()) std::ranges::rotate(entries, entries.end() - 1);
     std::ranges::stable_sort(entries, {}, &leadEntry::time);
     if (countOf(entries) > maxEntries) entries.resize(maxEntries);
     return true;

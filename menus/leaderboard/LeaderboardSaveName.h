@@ -62,6 +62,8 @@ private:
     void turnWheel(int letters);
     const std::string& letterAt(int widget) const;
     void setName(std::string name);
+    /// The name, if the wheel could have spelt it, or no name.
+    std::string spellable(std::string storedName) const;
 
     Step step = Step::Naming;
     /// The character that the wheel's first widget shows.

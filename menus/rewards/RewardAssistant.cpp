@@ -129,6 +129,7 @@ Routine RewardAssistant::unlockRacedTrack() {
         std::vector<bool>& flags = GameModeTimeTrial::instance->listTimeTrialTrackState;
         co_await unlock(flags, race.TrackID, kTrackGift, kUnlockedInTimeTrial);
     }
+    co_await nextFrame();
 }
 
 Routine RewardAssistant::unlockNextChampionship() {

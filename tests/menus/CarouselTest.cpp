@@ -1,7 +1,9 @@
 #include "core/modes/GameModeArcade.h"
 #include "core/modes/GameModeChampionship.h"
 #include "core/modes/GameModeGlobal.h"
+#include "core/text/CurrentText.h"
 #include "engine/ui/graphics/Image.h"
+#include "menus/carousel/ArcadeTTAssisstant.h"
 #include "menus/carousel/SlideShow.h"
 #include "menus/carousel/SlideShowSource.h"
 #include "menus/carousel/SquareParts.h"
@@ -103,6 +105,31 @@ TEST_F(CarouselTest, AMedalShowsForThePodiumOnly) {
     for (const auto& [rank, picture] : {std::pair{1, 2}, {3, 0}, {0, 1}, {GameModeChampionship::kNeverFinished, 0}}) {
         medal.showRank(rank);
         EXPECT_TRUE(medal.im->picture == medal.listMedal[picture]) << rank;
+    }
+}
+
+TEST_F(CarouselTest, OnlyALoneTimeTrialOffersRecordsInsteadOfADifficulty) {
+    build(R"(
+- {name: Records}
+- {name: Difficulty}
+- {name: Level, Widget: {}, Text: {}, CurrentText: {}}
+- {name: Page, ArcadeTTAssisstant: {objLeaderboardButton: /Records, objDifficulty: /Difficulty, txtDifficulty: /Level}}
+)");
+    struct Case {
+        int players, mode;
+        bool offersRecords;
+    };
+    menuSelection().currentDifficulty = 2;
+    for (const Case& page :
+         {Case{1, GameMode::kTimeTrial, true}, {2, GameMode::kTimeTrial, false}, {1, GameMode::kArcade, false}}) {
+        SCOPED_TRACE(page.players);
+        menuSelection().HowManyPlayer = page.players;
+        menuSelection().currentGameMode = page.mode;
+        at("Level").get<CurrentText>()->showString("");
+        the<ArcadeTTAssisstant>().InitDependingMode();
+        EXPECT_EQ(at("Records").isActive(), page.offersRecords);
+        EXPECT_EQ(at("Difficulty").isActive(), !page.offersRecords);
+        EXPECT_EQ(textAt("Level"), page.offersRecords ? "" : "Hard");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/layout/Widget.h"
 #include "menus/leaderboard/LeaderboardAssistant.h"
 #include "menus/leaderboard/LeaderboardSaveName.h"
+#include "menus/results/TTOpening.h"
 #include "race/laps/LapCounterAndPosition.h"
 #include "tests/menus/ClubTest.h"
 
@@ -52,6 +53,14 @@ TEST_F(LeaderboardTest, TheWheelSpellsUpToFiveLetters) {
     EXPECT_EQ(textAt("Name"), "-");
 }
 
+TEST_F(LeaderboardTest, OnlyANameThatTheWheelCanSpellIsTakenFromTheStore) {
+    for (const auto& [stored, shown] : {std::pair{"CAB A", "CAB A"}, {"A_B", "-"}, {"A|B", "-"}, {"ABCABC", "-"}}) {
+        prefs().setString("LastTimeTrialPlayer", stored);
+        finishIn(65);
+        EXPECT_EQ(textAt("Name"), shown) << stored;
+    }
+}
+
 TEST_F(LeaderboardTest, ATieGoesAheadButIsNoRecordAndCountsOnce) {
     entries() = {{"A", 65000}, {"B", 70000}};
     prefs().setString("LastTimeTrialPlayer", "C");
@@ -64,12 +73,15 @@ TEST_F(LeaderboardTest, ATieGoesAheadButIsNoRecordAndCountsOnce) {
     finishIn(65).Validate();
     EXPECT_EQ(column("Records/Rows", "Name"), (Texts{"C", "A", "B"}));
     EXPECT_EQ(column("Records/Rows", "Time"), (Texts{"01:05.000", "01:05.000", "01:10.000"}));
+    // A later and slower entry leaves the tie as it stood.
+    finishIn(90).Validate();
+    EXPECT_EQ(column("Records/Rows", "Name"), (Texts{"C", "A", "B", "C"}));
 
     run(2.5F);
     EXPECT_EQ(at("Wheel").get<Widget>()->size, Vec2(0));
     EXPECT_EQ(at("Result").get<Widget>()->size.y, 400);
     reboot();
-    ASSERT_EQ(entries().size(), 3U);
+    ASSERT_EQ(entries().size(), 4U);
     EXPECT_EQ(entries()[0].name, "C");
 }
 
@@ -83,6 +95,31 @@ TEST_F(LeaderboardTest, AFullBoardDropsItsSlowestAndShowsTen) {
 
     the<LeaderboardAssistant>().SetupNewTheLeaderboard(-1);
     EXPECT_EQ(textAt("Records/Title"), trackRecords().back().name().text());
+}
+
+TEST_F(LeaderboardTest, TheResultUnfoldsPhaseByPhase) {
+    const auto size = [](const char* panel) { return at(panel).get<Widget>()->size; };
+    TTOpening& opening = the<TTOpening>();
+    opening.NewScale(0);
+    run(0.1F);
+    opening.InitScale();
+    run(1);
+    EXPECT_EQ(size("Entry"), Vec2(500, 0));
+
+    // With the defaults a phase lasts 0.25 s, and the last one 0.5 s.
+    opening.StepTwo();
+    run(0.4F);
+    EXPECT_EQ(size("Wheel").y, 0);
+    EXPECT_GT(size("Wheel").x, 0);
+    run(1);
+    EXPECT_EQ(size("Wheel"), Vec2(0));
+    EXPECT_FLOAT_EQ(at("Time").localScale().x, 1.3F);
+    EXPECT_FLOAT_EQ(at("Name").localScale().y, 1.3F);
+    EXPECT_TRUE(at("Letter").isActive());
+    EXPECT_GT(size("Result").y, 200);
+    EXPECT_LT(size("Result").y, 400);
+    run(0.6F);
+    EXPECT_EQ(size("Result").y, 400);
 }
 
 TEST_F(LeaderboardTest, ACustomBoardShowsItsTimesAsGiven) {
