@@ -1,5 +1,6 @@
 #include "menus/effects/RectTransVariousMethods.h"
 
+#include "engine/reflect/ArgumentList.h"
 #include "engine/ui/layout/Widget.h"
 
 namespace QX::Generics {
@@ -7,6 +8,7 @@ namespace QX::Generics {
 REGISTER(RectTransVariousMethods) {
     FIELDS(vectorThreeaList, scaleSpeed, bShowEditorScale, pivotaList, pivotSpeed, bShowEditorPivot);
     METHODS(ChangePivotSmooth, ChangePivotStraight, ChangeScaleSmooth, ChangeScaleStraight);
+    METHODS_WITH_LIST(ChangePivot, ChangeScale);
 }
 
 Routine scaleTowards(Ref<SceneObject> object, Vec3 target, float speed) {

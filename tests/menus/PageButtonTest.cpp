@@ -1,6 +1,7 @@
 #include "core/audio/AudioLists.h"
 #include "core/audio/SoundFxManager.h"
 #include "core/records/DataRef.h"
+#include "core/startup/IntroInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "menus/buttons/ButtonCustom.h"
 #include "menus/coins/InfoCoins.h"
@@ -65,6 +66,43 @@ TEST_F(PageButtonTest, ThePriceDecidesWhichCoinPageOpens) {
         InfoCoins::instance->currentPlayerCoins = coins;
         part("Home/Page/Go").get<ButtonCustom>()->DisplayMonetization(1000);
         EXPECT_EQ(settle(), page);
+    }
+}
+
+TEST_F(PageButtonTest, ThePointerSelectsOnlyWhileTheCursorShowsAndTheGateIsOpen) {
+    start(R"(use: pages/page, with: {first: ~A, content: [
+             {use: pages/pressable, name: A, Widget: {offset: [-300, 0]}},
+             {use: pages/pressable, name: B, Widget: {offset: [300, 0]}}]})");
+    openPage(1);
+    settle();
+    const Vec2 overB = part("One/Page/B").get<Button>()->screenBounds().centre();
+    const auto pointAtB = [overB] {
+        input().post(PointerEvent{{1, 1}});
+        frames();
+        input().post(PointerEvent{overB});
+        frames();
+    };
+    input().setCursorVisible(false);
+    pointAtB();
+    input().setCursorVisible(true);
+    beginPageCustomPart();
+    pointAtB();
+    EXPECT_EQ(eventSystem().selected()->name, "A");
+    endPageCustomPart();
+    pointAtB();
+    EXPECT_EQ(eventSystem().selected()->name, "B");
+}
+
+TEST_F(PageButtonTest, AStickWithNothingSelectedFindsAButtonOnTheDesktopOnly) {
+    start();
+    for (const auto& [platform, push, isFound] : {std::tuple{0, 0.39F, false}, {0, 0.4F, true}, {1, 0.45F, false}}) {
+        IntroInfo::instance->globalDatas->selectedPlatform = platform;
+        eventSystem().select(nullptr);
+        input().setVirtualAxis("QXVertical", push);
+        frames(2);
+        EXPECT_EQ(eventSystem().selected() == part("Home/Page/Go"), isFound) << platform << " " << push;
+        input().setVirtualAxis("QXVertical", 0);
+        frames();
     }
 }
 

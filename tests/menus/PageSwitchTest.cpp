@@ -1,8 +1,11 @@
 #include "core/idioms/Sounds.h"
 #include "core/state/InfoPlayerQX.h"
 #include "core/steps/SceneInitManager.h"
+#include "engine/ui/layout/Widget.h"
 #include "menus/buttons/ButtonCustom.h"
 #include "menus/pause/Quit_IGAssistant.h"
+#include "menus/transitions/TransitionAssistants.h"
+#include "menus/transitions/TransitionManager.h"
 #include "tests/menus/PagesTest.h"
 
 namespace {
@@ -27,6 +30,30 @@ TEST_F(PageSwitchTest, EachTransitionHidesTheSwitchAndClearsAway) {
         press(Key::Escape);
         EXPECT_EQ(settle(), "Home");
         EXPECT_FALSE(at("Menus/Transitions/Overlay").isActive());
+    }
+}
+
+TEST_F(PageSwitchTest, EachWipeGrowsFromItsEdgeAndEndsItsHalfOfTheTransition) {
+    using Wiper = TransitionAssistantHorizontal;
+    using Manager = TransitionManager;
+    start();
+    Wiper& wiper = the<Wiper>();
+    const Widget& wipe = *wiper.objTransition_01;
+    const std::tuple<bool (Wiper::*)(), Vec2, float, bool Manager::*> cases[] = {
+        {&Wiper::Part_01_LeftToRight, {0, 0.5F}, 1, &Manager::isTransitionPart1Progress},
+        {&Wiper::Part_02_LeftToRight, {1, 0.5F}, 0, &Manager::isTransitionPart2Progress},
+        {&Wiper::Part_01_RightToLeft, {1, 0.5F}, 1, &Manager::isTransitionPart1Progress},
+        {&Wiper::Part_02_RightToLeft, {0, 0.5F}, 0, &Manager::isTransitionPart2Progress}};
+    for (const auto& [part, pivot, scale, half] : cases) {
+        Manager::instance.get()->*half = true;
+        EXPECT_TRUE((wiper.*part)());
+        run(0.25F);
+        EXPECT_EQ(wipe.pivotPoint(), pivot);
+        EXPECT_NEAR(wipe.object().localScale().x, 0.5, 0.04);
+        run(0.3F);
+        EXPECT_EQ(wipe.object().localScale().x, scale);
+        EXPECT_EQ(wipe.pivotPoint(), Vec2(1, 0.5F));
+        EXPECT_FALSE(Manager::instance.get()->*half);
     }
 }
 
