@@ -85,8 +85,9 @@ Routine PU_MachineGun::burst() {
     const bool wasAllowed = mayBeAttacked(locked);
     co_await lockOn(locked, kGunWarning);
 
-    const bool isOn = wasAllowed && mayBeAttacked(locked);
-    for (int shot = 0; isOn && shot < kShotsInABurst && canFire() && target(); ++shot) {
+    // A shield, or a lock-on too many from another pilot, calls off the rest of the burst.
+    const auto isOn = [&] { return wasAllowed && mayBeAttacked(locked) && canFire() && target(); };
+    for (int shot = 0; shot < kShotsInABurst && isOn(); ++shot) {
         fire();
         co_await unpausedSeconds(fireRate);
     }

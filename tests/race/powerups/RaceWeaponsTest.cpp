@@ -105,6 +105,15 @@ TEST_F(RaceWeaponsTest, APilotWarnsThenFiresABurstWhichAShieldCallsOff) {
     EXPECT_EQ(weapons(1).puMachineGun.howManyBullet, weapons(1).puMachineGun.refHowManyBulletAI - 4);
 }
 
+TEST_F(RaceWeaponsTest, AShieldRaisedDuringABurstSavesTheRestOfIt) {
+    putAhead(1, -100);
+    give(1, Id::kMachineGun);
+    ASSERT_TRUE(runUntil([] { return lifeLost(kPlayer) == 1; }, 2));
+    damage().b_Invincibility = true;
+    run(1);
+    EXPECT_EQ(weapons(1).puMachineGun.howManyBullet, weapons(1).puMachineGun.refHowManyBulletAI - 1);
+}
+
 TEST_F(RaceWeaponsTest, AMissileSlidesOutHomesAndHits) {
     give(kPlayer, Id::kMissile);
     putAhead(1, 150, 50);
