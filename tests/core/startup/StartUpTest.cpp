@@ -17,7 +17,8 @@ protected:
 - {use: core/scene_flow, with: {init: [SceneInitManager.Test_02]}}
 - name: StartUp
   IntroInfoAssistant: {}
-  IntroInfo: )" + introInfo);
+  IntroInfo: )" +
+              introInfo);
     }
 
     static bool isCovered() { return the<CanvasLoadingManager>().isPanelShown(); }
