@@ -1,5 +1,8 @@
 #include "core/steps/MethodList.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Template.h"
+
 namespace QX::Generics {
 
 namespace {
@@ -28,18 +31,53 @@ T lastAnswer(const MethodList& list, T CallResult::*answer, T value) {
     return value;
 }
 
+const Node& entryNode(const Node& list, int index) {
+    return hasIndex(list.items, index) ? list.items[index] : list;
+}
+
 }  // namespace
+
+void MethodList::read(const Node& node, const ReadContext& context) {
+    calls_.read(node, context, nullptr);
+    checkArguments(node);
+}
+
+void MethodList::checkArguments(const Node& node) const {
+    for (int i = 0; i < size(); ++i) {
+        const Call& entry = entries()[i];
+        if (!entry.parameterType() ||
+            CallMethods_Pc::CheckValueType(*entry.parameterType()) != CallMethods_Pc::kNoValue)
+            continue;
+        entryNode(node, i).fail(
+            fmt::format("a method list hands over a whole number, an object, a text, a decimal or "
+                        "a sound, and {} takes none of these",
+                        entry.methodName()));
+    }
+}
 
 void MethodList::readChecked(const Node& node, const ReadContext& context, CallResult::Kind result,
                              const std::type_info* supplied) {
     calls_.read(node, context, supplied);
+    checkArguments(node);
     for (int i = 0; i < size(); ++i) {
         const Call& entry = entries()[i];
         if (entry.resultKind() == result) continue;
-        const Node& place = hasIndex(node.items, i) ? node.items[i] : node;
-        place.fail(fmt::format("this list needs methods that answer {}, and {} answers {}", describe(result),
-                               entry.methodName(), describe(entry.resultKind())));
+        entryNode(node, i).fail(fmt::format("this list needs methods that answer {}, and {} answers {}",
+                                            describe(result), entry.methodName(), describe(entry.resultKind())));
     }
+}
+
+int CallMethods_Pc::CheckValueType(const std::type_info& param) {
+    static const std::array<std::pair<const std::type_info*, ValueKind>, 6> kKinds{{
+        {&typeid(int), kWhole},
+        {&typeid(Ref<SceneObject>), kObject},
+        {&typeid(Asset<Template>), kObject},
+        {&typeid(std::string), kText},
+        {&typeid(float), kDecimal},
+        {&typeid(Asset<AudioClip>), kSound},
+    }};
+    const auto kind = std::ranges::find_if(kKinds, [&](const auto& known) { return *known.first == param; });
+    return kind == kKinds.end() ? kNoValue : kind->second;
 }
 
 void CallMethods_Pc::Call_A_Method(const MethodList& list) {

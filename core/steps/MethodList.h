@@ -15,7 +15,7 @@ struct EditorMethodsList_Pc {
 /// Methods that scene data names, in order. Copies share their entries, so a routine can take one by value.
 class MethodList {
 public:
-    void read(const Node& node, const ReadContext& context) { calls_.read(node, context, nullptr); }
+    void read(const Node& node, const ReadContext& context);
     void copyFrom(const MethodList& original, const CopyMap& copies) { calls_.copyFrom(original.calls_, copies); }
 
     const std::vector<EditorMethodsList_Pc::MethodsList>& entries() const { return calls_.calls(); }
@@ -27,6 +27,8 @@ protected:
                      const std::type_info* supplied);
 
 private:
+    void checkArguments(const Node& node) const;
+
     CallList calls_;
 };
 
@@ -52,6 +54,10 @@ using TextReaderList = MethodListOf<CallResult::Kind::Flag, std::string>;
 
 /// The ways to call a method list. An entry whose target is gone is passed over.
 struct CallMethods_Pc {
+    /// What a list can hand a method's parameter. A list may not name a method that it cannot hand anything.
+    enum ValueKind { kNoValue, kWhole, kObject, kText, kDecimal, kSound };
+
+    static int CheckValueType(const std::type_info& param);
     static void Call_A_Method(const MethodList& list);
     /// Stops at the first that answers false.
     static bool Call_A_Method_Only_Boolean(const StepList& list);

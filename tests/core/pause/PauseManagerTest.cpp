@@ -26,3 +26,23 @@ TEST_F(PauseManagerTest, ResumingRestartsOnlyTheParticlesThatThePauseHeld) {
     EXPECT_TRUE(particles("Smoke")->isPlaying());
     EXPECT_FALSE(particles("Idle")->isPlaying());
 }
+
+TEST_F(PauseManagerTest, APauseTellsItsNumberFirstAndRunsOnlyItsOwnPair) {
+    PauseManager& pause = *build(R"(
+- PauseManager:
+    listOfPause:
+      - {m_Pause: [/First:setActive(false)], m_Unpause: [/First:setActive(true)]}
+      - {m_Pause: [/Second:setActive(false)], m_Unpause: [/Second:setActive(true)]}
+- {name: First}
+- {name: Second})")
+                               .get<PauseManager>();
+    frames();
+    std::vector<std::pair<int, bool>> heard;  // the number, and whether its pair had run yet
+    pause.OnPause.subscribe(pause, [&](int number) { heard.emplace_back(number, !at("Second").isActive()); });
+    pause.PauseGame(1);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{1, false}}));
+    EXPECT_TRUE(at("First").isActive());
+    EXPECT_FALSE(at("Second").isActive());
+    pause.UnpauseGame(1);
+    EXPECT_TRUE(at("Second").isActive());
+}

@@ -52,3 +52,28 @@ TEST_F(RaceSteps, RacersFlyStraightUntilTheReleaseHandsThemToPlayersAndPilots) {
     EXPECT_FALSE(aircraft(1).isComputerFlown());
     EXPECT_TRUE(aircraft(2).isComputerFlown() && PauseManager::instance->isPauseModeEnable);
 }
+
+TEST_F(RaceSteps, TheTracksForksAndRoutesAndTheRoutesEntrancesMoveToTheirGroup) {
+    build(R"(
+- name: Course
+  PathRef: {Track: Track, BonusSpot: Track, Grp_AltPathTigger: /Routes}
+  children:
+    - name: Track
+      Path: {checkpoints: [Point 0, Point 1, Point 2, Point 3], AltPathList: [Detour]}
+      children:
+        - {name: Point $(index), position: $item, each: [[0, 200, 0], [0, 200, 500], [500, 200, 500], [500, 200, 0]]}
+        - name: Detour
+          AltPath: {checkpointStart: ../Point 0, checkpointEnd: ../Point 1, tmpCheckpoints: [Via], triggerAltPath: ../Fork}
+          children:
+            - {name: Via, position: [-100, 200, 250]}
+            - {name: Entrance, AltPathPlayerTrigger: {altPath: ..}}
+        - name: Fork
+          TriggerAltPath: {AltPathList: [../Detour], checkpointParent: ../Point 0}
+- name: Routes)");
+    frames();
+    finishStep(&StepsAssistantModes::bInitTrackFolder);
+    std::string moved;
+    for (int i = 0; i < at("Routes").childCount(); ++i) moved += at("Routes").child(i).name + ";";
+    EXPECT_EQ(moved, "Fork;Detour;Entrance;");
+    EXPECT_EQ(at("Course/Track").childCount(), 4);
+}

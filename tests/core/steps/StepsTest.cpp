@@ -14,6 +14,8 @@ public:
     std::string notes;
     StepList steps;
     FloatMethodList decimals;
+    TextReaderList readers;
+    TextMethodList texts;
 
     bool note(const std::string& letter) {
         notes += letter;
@@ -24,6 +26,9 @@ public:
     bool pairSlowly(const std::string& letter) { return step(work(letter, 5)); }
     bool counterAtOnce(const std::string& letter) { return loadInProgress.step(*this, work(letter, 0)); }
     float half(float value) const { return value / 2; }
+    bool read(const std::string& code) { return note("<" + code + ">"); }
+    std::string letters() const { return "xyz"; }
+    bool either(bool flag) { return note(flag ? "T" : "F"); }
 
 private:
     Routine work(std::string letter, int frameCount) {
@@ -35,8 +40,8 @@ private:
 };
 
 REGISTER(Stepper) {
-    FIELDS(steps, decimals);
-    METHODS(note, refuse, pairAtOnce, pairSlowly, counterAtOnce, half);
+    FIELDS(steps, decimals, readers, texts);
+    METHODS(note, refuse, pairAtOnce, pairSlowly, counterAtOnce, half, read, letters, either);
 }
 
 class StepsTest : public WorldTest {
@@ -81,6 +86,8 @@ TEST_F(StepsTest, AWrongEntryIsAnErrorAtLoad) {
     const std::string error = buildError("- Stepper:\n    steps:\n      - Stepper.refuse\n      - Stepper.half(1)");
     EXPECT_TRUE(error.starts_with("test:4:")) << error;
     EXPECT_NE(error.find("half answers a decimal"), std::string::npos);
+    // A list holds no flag to hand over.
+    EXPECT_NE(buildError("- Stepper: {steps: [Stepper.either(true)]}").find("either takes none"), std::string::npos);
 }
 
 TEST_F(StepsTest, TheInvokerPassesOverLostTargetsAndStopsAtARefusal) {
@@ -89,6 +96,8 @@ TEST_F(StepsTest, TheInvokerPassesOverLostTargetsAndStopsAtARefusal) {
   Stepper:
     steps: [/Lost:Stepper.refuse, Stepper.note(a), Stepper.refuse, Stepper.note(b)]
     decimals: [Stepper.half(1), Stepper.half(4), /Lost:Stepper.half(9)]
+    readers: [Stepper.read, /Lost:Stepper.read, Stepper.read]
+    texts: [/Lost:Stepper.letters]
 - {name: Lost, Stepper: {}})");
     at("Lost").destroy();
     frames();
@@ -99,6 +108,12 @@ TEST_F(StepsTest, TheInvokerPassesOverLostTargetsAndStopsAtARefusal) {
     EXPECT_EQ(CallMethods_Pc::Call_A_Method_Only_Float(stepper.decimals), 2);
     EXPECT_TRUE(CallMethods_Pc::Call_One_Bool_Method(stepper.steps, 0));
     EXPECT_EQ(logged("refuse is not a boolean Method"), 1);
+
+    // An entry keeps its place, and so its text, when the one before it is passed over.
+    stepper.notes.clear();
+    EXPECT_TRUE(CallMethods_Pc::Call_A_Method_LoadInfoPlayer(stepper.readers, {"a", "b", "c"}));
+    EXPECT_EQ(stepper.notes, "<a><c>");
+    EXPECT_EQ(CallMethods_Pc::Call_One_String_Method(stepper.texts, 0, "none"), "none");
 }
 
 TEST_F(StepsTest, ABypassedStepWaitsForItsTurnAndThenPassesOnAtOnce) {
