@@ -59,7 +59,14 @@ void MainMenuManager::onFirstRun() {
 void MainMenuManager::checkForUpdate() {
     if (!remoteFlag(AD_Placeholders::CanShowUpdatePanel)) return;
     const int newest = RemoteConfigManager::Instance->GetRemoteConfigIntegerValue(AD_Placeholders::CurrentVersion);
-    if (currentVersion < newest) show(UpdatePanel, true);
+    if (currentVersion < newest) startRoutine(showUpdateAfterReward());
+}
+
+Routine MainMenuManager::showUpdateAfterReward() {
+    // The daily reward opens on its own in the first frame: one dialog at a time.
+    do co_await nextFrame();
+    while (panel(PanelInfo::dailyReward)->isActive());
+    show(UpdatePanel, true);
 }
 
 void MainMenuManager::EnablePanel(PanelInfo panelInfo) {

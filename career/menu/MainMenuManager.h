@@ -76,6 +76,7 @@ private:
     void onCreate() override { Instance = this; }
     void onFirstRun() override;
     void checkForUpdate();
+    Routine showUpdateAfterReward();
     void grantVideoBonus(Pref<int>& balance);
     Ref<SceneObject> panel(PanelInfo which) const { return panelsData[static_cast<int>(which)].panelObject; }
 };

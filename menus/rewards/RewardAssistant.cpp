@@ -1,5 +1,6 @@
 #include "menus/rewards/RewardAssistant.h"
 
+#include "core/idioms/Formats.h"
 #include "core/idioms/Idioms.h"
 #include "core/modes/GameModeArcade.h"
 #include "core/modes/GameModeChampionship.h"
@@ -110,7 +111,7 @@ bool RewardAssistant::bUpdateSave() {
 Routine RewardAssistant::payCoins(int amount) {
     if (amount <= 0) co_return;
     co_await seconds(kBeat);
-    addGift(rewardList->rewardParamsList.at(kCoinGift).giftPrefab, fmt::format("+{}", amount));
+    addGift(rewardList->rewardParamsList.at(kCoinGift).giftPrefab, "+" + coinText(amount));
     InfoCoins::instance->UpdateCoins(amount);
     co_await seconds(kBeat);
 }

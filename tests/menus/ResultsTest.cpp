@@ -1,3 +1,4 @@
+#include "core/idioms/Formats.h"
 #include "core/idioms/Gate.h"
 #include "core/modes/GameModeArcade.h"
 #include "core/modes/GameModeChampionship.h"
@@ -80,7 +81,7 @@ TEST_F(ResultsTest, ArcadeListsFinishersAsTheyComeAndPaysByPlace) {
 
     const int balance = coins() + trackRecords()[0].listArcadeCoins[2];
     payForTheRace();
-    EXPECT_EQ(column("Gifts", "Label"), Texts{fmt::format("+{}", trackRecords()[0].listArcadeCoins[2])});
+    EXPECT_EQ(column("Gifts", "Label"), Texts{"+" + coinText(trackRecords()[0].listArcadeCoins[2])});
     reboot();
     EXPECT_EQ(coins(), balance);
 }

@@ -66,6 +66,14 @@ TEST_F(MainMenuTest, AnUpdateNeedsANewerVersionAndTheFlag) {
         enter();
         EXPECT_EQ(menu().UpdatePanel->isActive(), shows != 0) << newest << isAllowed;
     }
+    // A reward that is due comes first, and the update waits until it is closed.
+    playerPrefs().lastDateTime = "not a date";
+    enter();
+    EXPECT_EQ(menu().panelIndex, PanelInfo::dailyReward);
+    EXPECT_FALSE(menu().UpdatePanel->isActive());
+    menu().EnableMenuPanel();
+    frames(2);
+    EXPECT_TRUE(menu().UpdatePanel->isActive());
 }
 
 TEST_F(MainMenuTest, TheListShowsStarsAndLocks) {
