@@ -182,11 +182,11 @@ void GameplayHandler::PlayClickSound() {
 }
 
 void GameplayHandler::UpdateCoinsText() {
-    writeAll(coinsText, std::to_string(playerPrefs().Cash.get()));
+    writeAll(coinsText, fmt::format("${}", playerPrefs().Cash.get()));
 }
 
 void GameplayHandler::UpdateGemsText() {
-    writeAll(gemsText, std::to_string(playerPrefs().Gems.get()));
+    writeAll(gemsText, fmt::format("${}", playerPrefs().Gems.get()));
 }
 
 void GameplayHandler::UpdateLevelIndexes() {

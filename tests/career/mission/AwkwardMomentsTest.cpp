@@ -105,8 +105,8 @@ TEST_F(AwkwardMomentsTest, AnOfferwallPaysCoinsOrGemsInAMissionToo) {
         watchToTheEnd();
         frames(2);
         EXPECT_FALSE(button->interactable);
-        EXPECT_EQ(mission().coinsText[0]->text, "1000");
-        EXPECT_EQ(mission().gemsText[0]->text, isGems ? "1000" : "0");
+        EXPECT_EQ(mission().coinsText[0]->text, "$1000");
+        EXPECT_EQ(mission().gemsText[0]->text, isGems ? "$1000" : "$0");
     }
 }
 
