@@ -31,8 +31,10 @@ T lastAnswer(const MethodList& list, T CallResult::*answer, T value) {
     return value;
 }
 
-const Node& entryNode(const Node& list, int index) {
-    return hasIndex(list.items, index) ? list.items[index] : list;
+/// Names the line of the entry, or of the list when the entry has none of its own.
+[[noreturn]] void failAt(const Node& list, int index, const std::string& what) {
+    if (hasIndex(list.items, index)) list.items[index].fail(what);
+    list.fail(what);
 }
 
 }  // namespace
@@ -48,10 +50,10 @@ void MethodList::checkArguments(const Node& node) const {
         if (!entry.parameterType() ||
             CallMethods_Pc::CheckValueType(*entry.parameterType()) != CallMethods_Pc::kNoValue)
             continue;
-        entryNode(node, i).fail(
-            fmt::format("a method list hands over a whole number, an object, a text, a decimal or "
-                        "a sound, and {} takes none of these",
-                        entry.methodName()));
+        failAt(node, i,
+               fmt::format("a method list hands over a whole number, an object, a text, a decimal or "
+                           "a sound, and {} takes none of these",
+                           entry.methodName()));
     }
 }
 
@@ -62,8 +64,9 @@ void MethodList::readChecked(const Node& node, const ReadContext& context, CallR
     for (int i = 0; i < size(); ++i) {
         const Call& entry = entries()[i];
         if (entry.resultKind() == result) continue;
-        entryNode(node, i).fail(fmt::format("this list needs methods that answer {}, and {} answers {}",
-                                            describe(result), entry.methodName(), describe(entry.resultKind())));
+        failAt(node, i,
+               fmt::format("this list needs methods that answer {}, and {} answers {}", describe(result),
+                           entry.methodName(), describe(entry.resultKind())));
     }
 }
 
