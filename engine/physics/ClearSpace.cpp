@@ -15,14 +15,13 @@ bool contains(const Bounds& box, const Bounds& inner) {
 
 }  // namespace
 
-bool ClearSpace::holds(Vec3 from, Vec3 to, const std::function<bool(const Bounds&)>& isClear) {
-    const Bounds line{glm::min(from, to), glm::max(from, to)};
+bool ClearSpace::holds(const Bounds& inner, const std::function<bool(const Bounds&)>& isClear) {
     for (const Box& box : boxes_) {
-        if (contains(box.bounds, line)) return box.isClear;
+        if (contains(box.bounds, inner)) return box.isClear;
     }
-    // A box that holds something is kept too, so that a line near the shape costs one question, not one a frame.
-    Box asked{Bounds::around(line.center(), Vec3(kBoxSize)), false};
-    if (!contains(asked.bounds, line)) return false;
+    // A box that holds something is kept too, so that a body near the shape costs one question, not one a frame.
+    Box asked{Bounds::around(inner.center(), Vec3(kBoxSize)), false};
+    if (!contains(asked.bounds, inner)) return false;
     asked.isClear = isClear(asked.bounds);
     if (boxes_.size() < kBoxesKept) {
         boxes_.push_back(asked);

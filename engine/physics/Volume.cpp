@@ -114,11 +114,8 @@ struct Volume::Data {
         return isNear(dot, btTransform(btQuaternion::getIdentity(), toBullet(point)));
     }
 
-    bool isClearAlong(Vec3 from, Vec3 to) {
-        return clearSpace.holds(from, to, [this](const Bounds& box) { return isClear(box); });
-    }
-
-    /// For a concave shape: no triangle comes within `kClearMargin` of the box.
+    /// For a concave shape: no triangle comes within `kClearMargin` of the box, so that neither a line nor a solid in
+    /// the box can meet one.
     bool isClear(const Bounds& box) const {
         // The box as the shape's own axes see it, grown to hold the box however the shape is turned.
         const btVector3 center = transform().invXform(toBullet(box.center()));
@@ -195,7 +192,8 @@ std::optional<LineHit> Volume::castLine(Vec3 from, Vec3 to) const {
         if (hit) hit->normal = data_->rotation * hit->normal;
         return hit;
     }
-    if (isConvex() ? data_->contains(from) : data_->isClearAlong(from, to)) return std::nullopt;
+    if (isConvex() ? data_->contains(from) : keepsClearOf({glm::min(from, to), glm::max(from, to)}))
+        return std::nullopt;
 
     btCollisionWorld::ClosestRayResultCallback hit(toBullet(from), toBullet(to));
     const btQuaternion straight = btQuaternion::getIdentity();
@@ -203,6 +201,10 @@ std::optional<LineHit> Volume::castLine(Vec3 from, Vec3 to) const {
                                     &data_->object, data_->shape.get(), data_->transform(), hit);
     if (!hit.hasHit()) return std::nullopt;
     return LineHit{hit.m_closestHitFraction, normalized(fromBullet(hit.m_hitNormalWorld))};
+}
+
+bool Volume::keepsClearOf(const Bounds& bounds) const {
+    return !isConvex() && data_->clearSpace.holds(bounds, [this](const Bounds& box) { return data_->isClear(box); });
 }
 
 bool Volume::overlaps(const Volume& other) const {

@@ -78,6 +78,20 @@ TEST_F(PhysicsTest, LandAndWallsStopAFastBody) {
     EXPECT_NEAR(at("low").position().y, at("low").position().z / 2 + 1.118, 0.1);
 }
 
+TEST_F(PhysicsTest, BodiesThatHaveFlownThroughEmptyAirStillMeetTheLandAndTheWall) {
+    SceneObject::create("land").add<Slope>();
+    SceneObject& wall = SceneObject::create("wall");
+    wall.setPosition({0, 500, 30});
+    wall.add<Wall>();
+    build(R"(
+- {name: diving, position: [0, 80, -100], RigidBody: {velocity: [0, -40, 60]}, SphereCollider: {radius: 1}, Probe: {}}
+- {name: level, position: [0, 500, -400], RigidBody: {velocity: [0, 0, 250]}, BoxCollider: {size: 2}, Probe: {}})");
+    run(2.2F);
+    EXPECT_EQ(Probe::takeDiary("collision"), "level.collisionEnter diving.collisionEnter");
+    EXPECT_NEAR(at("level").position().z, 29, 0.1);
+    EXPECT_NEAR(at("diving").position().y, at("diving").position().z / 2 + 1.118, 0.1);
+}
+
 TEST_F(PhysicsTest, LayersThatAreApartPassThroughEachOther) {
     useAssets({{"settings/layers.yaml", "{names: [Default, Ghost], apart: [[Ghost, Default]]}"}});
     build(R"(
