@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <map>
+
 #include "engine/reflect/Asset.h"
 #include "engine/reflect/Register.h"
 

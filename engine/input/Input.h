@@ -3,8 +3,8 @@
 #include <array>
 #include <bitset>
 #include <deque>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -85,6 +85,12 @@ private:
         std::bitset<kPadAxes + 1> leftRest;
     };
 
+    /// Lets a name be looked up as a view, with no string made for it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     struct Axis {
         std::vector<Key> negative;
         std::vector<Key> positive;
@@ -111,7 +117,8 @@ private:
 
     std::deque<InputEvent> queue_;
     Keys real_, virtual_, virtualReleases_, held_, down_, up_;
-    std::map<std::string, Axis, std::less<>> axes_;
+    /// Hashed, since the bindings ask for several axes by name in every frame.
+    std::unordered_map<std::string, Axis, NameHash, std::equal_to<>> axes_;
     std::array<Pad, kMaxPads + 1> pads_;
     float deadZone_ = 0;
     float fullZone_ = 1;

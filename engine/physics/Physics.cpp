@@ -129,7 +129,9 @@ void Physics::testPair(PlacedCollider& a, PlacedCollider& b) {
     colliders.follow(a);
     colliders.follow(b);
     const Vec3 travel = travelOf(a) - travelOf(b);
-    if (!intersect(swept(a.bounds, travel), b.bounds)) return;
+    const Bounds path = swept(a.bounds, travel);
+    // Against a town or a landscape, air that is known to be empty spares the exact tests.
+    if (!intersect(path, b.bounds) || b.volume.keepsClearOf(path)) return;
 
     if (a.collider.isTrigger || b.collider.isTrigger) {
         if (a.volume.overlaps(b.volume) || a.volume.sweep(b.volume, travel)) contacts_.addOverlap(a, b);

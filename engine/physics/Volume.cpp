@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/ClearSpace.h"
 #include "engine/physics/LineTests.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ using Kind = ColliderShape::Kind;
 /// Solids this close count as touching, so that a resting contact does not flicker.
 constexpr float kTouchDistance = 0.02F;
 constexpr float kSmallestSize = 0.001F;
+/// How far a box that counts as clear keeps from every triangle's plane. The library takes a line that passes a
+/// little outside a large triangle's edge for a hit, and works in the shape's own space.
+constexpr float kClearMargin = 1;
 
 btVector3 toBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -44,6 +48,20 @@ struct DeepestPoint : btCollisionWorld::ContactResultCallback {
     }
 };
 
+/// Whether the plane of a triangle passes through the box, among the triangles whose bounds meet the box.
+struct PlaneThroughBox : btTriangleCallback {
+    btVector3 center;
+    btVector3 halfSize;
+    bool found = false;
+
+    PlaneThroughBox(const btVector3& middle, const btVector3& half) : center(middle), halfSize(half) {}
+
+    void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
+        const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+        found = found || std::abs(normal.dot(center - corners[0])) <= normal.absolute().dot(halfSize);
+    }
+};
+
 }  // namespace
 
 struct Volume::Data {
@@ -58,6 +76,8 @@ struct Volume::Data {
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject object;
+    /// For a concave shape. Casts fill it in, so it changes behind a const volume.
+    ClearSpace clearSpace;
 
     const btConvexShape* convex() const { return static_cast<const btConvexShape*>(shape.get()); }
     const btTransform& transform() const { return object.getWorldTransform(); }
@@ -92,6 +112,18 @@ struct Volume::Data {
     bool contains(Vec3 point) const {
         const btSphereShape dot(0);
         return isNear(dot, btTransform(btQuaternion::getIdentity(), toBullet(point)));
+    }
+
+    /// For a concave shape: no triangle comes within `kClearMargin` of the box, so that neither a line nor a solid in
+    /// the box can meet one.
+    bool isClear(const Bounds& box) const {
+        // The box as the shape's own axes see it, grown to hold the box however the shape is turned.
+        const btVector3 center = transform().invXform(toBullet(box.center()));
+        const btVector3 halfSize = transform().getBasis().transpose().absolute() * toBullet(box.size() / 2.F) +
+                                   btVector3(kClearMargin, kClearMargin, kClearMargin);
+        PlaneThroughBox test(center, halfSize);
+        static_cast<const btConcaveShape&>(*shape).processAllTriangles(&test, center - halfSize, center + halfSize);
+        return !test.found;
     }
 
     bool isNear(const btConvexShape& other, const btTransform& otherTransform) const {
@@ -136,6 +168,7 @@ void Volume::place(Vec3 position, Quat rotation) {
     data_->rotation = rotation;
     const btQuaternion turn(rotation.x, rotation.y, rotation.z, rotation.w);
     data_->object.setWorldTransform(btTransform(turn, toBullet(data_->position)));
+    data_->clearSpace.forget();
 }
 
 Bounds Volume::bounds() const {
@@ -159,7 +192,8 @@ std::optional<LineHit> Volume::castLine(Vec3 from, Vec3 to) const {
         if (hit) hit->normal = data_->rotation * hit->normal;
         return hit;
     }
-    if (isConvex() && data_->contains(from)) return std::nullopt;
+    if (isConvex() ? data_->contains(from) : keepsClearOf({glm::min(from, to), glm::max(from, to)}))
+        return std::nullopt;
 
     btCollisionWorld::ClosestRayResultCallback hit(toBullet(from), toBullet(to));
     const btQuaternion straight = btQuaternion::getIdentity();
@@ -167,6 +201,10 @@ std::optional<LineHit> Volume::castLine(Vec3 from, Vec3 to) const {
                                     &data_->object, data_->shape.get(), data_->transform(), hit);
     if (!hit.hasHit()) return std::nullopt;
     return LineHit{hit.m_closestHitFraction, normalized(fromBullet(hit.m_hitNormalWorld))};
+}
+
+bool Volume::keepsClearOf(const Bounds& bounds) const {
+    return !isConvex() && data_->clearSpace.holds(bounds, [this](const Bounds& box) { return data_->isClear(box); });
 }
 
 bool Volume::overlaps(const Volume& other) const {

@@ -32,6 +32,9 @@ public:
 
     /// Nothing for a line that starts inside.
     std::optional<LineHit> castLine(Vec3 from, Vec3 to) const;
+    /// True when nothing within `bounds` can touch this volume, as far as is known: always false for a convex one,
+    /// whose own tests are quick. It may remember the space around `bounds`, and forgets it when the volume moves.
+    bool keepsClearOf(const Bounds& bounds) const;
 
     /// The rest is for convex volumes. `travel` is how far this one has just come, relative to the other.
     bool overlaps(const Volume& other) const;

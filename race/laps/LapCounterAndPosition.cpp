@@ -96,18 +96,8 @@ void LapCounterAndPosition::onUpdate() {
 }
 
 float LapCounterAndPosition::nearestPathDistance(Vec3 position, float lastDistance) const {
-    const Path& track = *Track;
-    const float first = lastDistance - kSearchSpan / 2;
-    float nearest = 0;
-    float smallestGap = kSearchRadius * kSearchRadius;
-    for (float sample = 0; sample < howManyPosChecked; ++sample) {
-        const float distance = repeat(first + sample / howManyPosChecked * kSearchSpan, track.pathLength);
-        const Vec3 gap = track.PositionOnPath(distance) - position;
-        if (glm::dot(gap, gap) >= smallestGap) continue;
-        smallestGap = glm::dot(gap, gap);
-        nearest = distance;
-    }
-    return nearest;
+    return Track->nearestSample(position, lastDistance - kSearchSpan / 2, kSearchSpan, howManyPosChecked,
+                                kSearchRadius);
 }
 
 void LapCounterAndPosition::rankRacers() {

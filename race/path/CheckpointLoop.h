@@ -15,6 +15,8 @@ public:
     std::vector<Vec3> checkpointsPosition;
     std::vector<float> checkpointsDistanceFromPathStart;
     float pathLength = 0;
+    /// The most that `PositionOnPath` moves for a metre of distance.
+    float steepness = 0;
 
     bool CheckpointAvailable() const;
     void CreateLists();
@@ -34,6 +36,9 @@ public:
     float distanceOf(float place) const;
     /// Distances about `spacing` apart over its own stretch, both ends included, but for `clearEnds` metres at each.
     std::vector<float> evenDistances(float spacing, float clearEnds = 0) const;
+    /// Of the distances `from + span * sample / samples` for the whole numbers below `samples`, carried round the loop,
+    /// the first whose point is nearest to `position`; 0 when none comes within `reach`.
+    float nearestSample(Vec3 position, float from, float span, float samples, float reach) const;
 
 protected:
     CheckpointLoop() = default;
@@ -41,6 +46,9 @@ protected:
     /// The stretch that it does not share with another loop.
     virtual float startDistance() const { return 0; }
     virtual float endDistance() const { return pathLength; }
+
+private:
+    float measureSteepness() const;
 };
 
 /// `loop` with `section` in place of whatever lies between the entries `start` and `end`.

@@ -39,6 +39,46 @@ TEST_F(PathTest, MeasuresAlongChordsAndCurvesThroughItsCheckpoints) {
     EXPECT_FLOAT_EQ(path.distanceOf(-0.5F), 350);
 }
 
+// On the square the curve comes close to its greatest speed; on the other loop a short, steep leg between long ones
+// makes it overshoot. The searched span often takes in the loop's end.
+TEST_F(PathTest, TheNearestSampleIsTheOneThatAScanOfEverySampleFinds) {
+    const Path& square = *build(kSquare).get<Path>();
+    const Path& steep = *build(R"(
+- name: Steep
+  Path: {checkpoints: ./*}
+  children:
+    - {name: c$(index), position: $item, each: [[0, 0, 0], [0, 0, 300], [10, 40, 310], [200, 0, 300], [210, -30, 20]]}
+)")
+                             .get<Path>();
+    for (const Path* path : {&square, &steep}) {
+        const auto scanned = [path](Vec3 position, float from, float samples) {
+            float nearest = 0;
+            float smallest = 1e10F;
+            for (float sample = 0; sample < samples; ++sample) {
+                const float distance = repeat(from + sample / samples * 200, path->pathLength);
+                const Vec3 gap = path->PositionOnPath(distance) - position;
+                if (glm::dot(gap, gap) < smallest)
+                    std::tie(smallest, nearest) = std::pair(glm::dot(gap, gap), distance);
+            }
+            return nearest;
+        };
+        for (float distance = 0; distance < path->pathLength; distance += 3) {
+            for (const Vec3& offset : {Vec3(0), Vec3(30, 0, 0), Vec3(0, 25, -10), Vec3(200, 0, 0)}) {
+                const Vec3 position = path->PositionOnPath(distance) + offset;
+                for (const float drift : {-90.F, -60.F, -20.F, 0.F, 45.F, 80.F}) {
+                    for (const float samples : {50.F, 37.5F}) {
+                        const float from = distance + drift - 100;
+                        ASSERT_EQ(path->nearestSample(position, from, 200, samples, 1e5F),
+                                  scanned(position, from, samples))
+                            << path->object().name << " " << distance << " " << drift << " " << samples;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(square.nearestSample({0, 5000, 0}, 0, 200, 50, 1000), 0);
+}
+
 TEST_F(PathTest, TooFewCheckpointsBuildNothing) {
     expectError("Checkpoints are missing in this path: Short");
     const Path& path = *build("[{name: Short, Path: {checkpoints: ./*}, children: [{name: c, each: 3}]}]").get<Path>();

@@ -22,7 +22,17 @@ public:
     }
 };
 
-using PhysicsTest = ProbeTest;
+class PhysicsTest : public ProbeTest {
+protected:
+    /// The slope through the origin, a wall across z = 30 at a height of 500, and `bodies`.
+    void buildLandAndWall(const std::string& bodies) {
+        SceneObject::create("land").add<Slope>();
+        SceneObject& wall = SceneObject::create("wall");
+        wall.setPosition({0, 500, 30});
+        wall.add<Wall>();
+        build(bodies);
+    }
+};
 
 TEST_F(PhysicsTest, AFastBodyMissesNoThinTriggerAndBothSidesHear) {
     for (const std::string hull : {"SphereCollider", "BoxCollider", "CapsuleCollider"}) {
@@ -64,11 +74,7 @@ TEST_F(PhysicsTest, ABodyThatIsPutSomewhereTouchesNothingOnTheWay) {
 }
 
 TEST_F(PhysicsTest, LandAndWallsStopAFastBody) {
-    SceneObject::create("land").add<Slope>();
-    SceneObject& wall = SceneObject::create("wall");
-    wall.setPosition({0, 500, 30});
-    wall.add<Wall>();
-    build(R"(
+    buildLandAndWall(R"(
 - {name: low, position: [0, 0, -80], RigidBody: {velocity: [0, 0, 250]}, SphereCollider: {radius: 1}, Probe: {}}
 - {name: high, position: [0, 500, 0], RigidBody: {velocity: [0, 0, 250]}, BoxCollider: {size: 2}, Probe: {}})");
     run(0.6F);
@@ -76,6 +82,16 @@ TEST_F(PhysicsTest, LandAndWallsStopAFastBody) {
     EXPECT_NEAR(at("high").position().z, 29, 0.1);
     EXPECT_GT(at("low").position().z, 40);
     EXPECT_NEAR(at("low").position().y, at("low").position().z / 2 + 1.118, 0.1);
+}
+
+TEST_F(PhysicsTest, BodiesThatHaveFlownThroughEmptyAirStillMeetTheLandAndTheWall) {
+    buildLandAndWall(R"(
+- {name: diving, position: [0, 80, -100], RigidBody: {velocity: [0, -40, 60]}, SphereCollider: {radius: 1}, Probe: {}}
+- {name: level, position: [0, 500, -400], RigidBody: {velocity: [0, 0, 250]}, BoxCollider: {size: 2}, Probe: {}})");
+    run(2.2F);
+    EXPECT_EQ(Probe::takeDiary("collision"), "level.collisionEnter diving.collisionEnter");
+    EXPECT_NEAR(at("level").position().z, 29, 0.1);
+    EXPECT_NEAR(at("diving").position().y, at("diving").position().z / 2 + 1.118, 0.1);
 }
 
 TEST_F(PhysicsTest, LayersThatAreApartPassThroughEachOther) {
