@@ -183,3 +183,27 @@ TEST_F(MainMenuTest, ARatingPromptThatFallsDueDuringALoadFreezesNothing) {
         EXPECT_EQ(timeScale(), 1) << target;
     }
 }
+
+TEST_F(MainMenuTest, EachStepOnTheWayToAMissionIsReportedWithItsOwnWords) {
+    enter();
+    menu().EnableGaragePanel();
+    playerPrefs().Gems = garage().vehicleData[1].gemPrice;
+    garage().ChangeVehicle(1);
+    garage().BuyVehicleButtonClickUsingCash();
+    menu().EnableModePanel();
+    listLevels(1);
+    levels().LevelSelected();
+    ASSERT_TRUE(runUntil([] { return scenes().activeName() == "RacingMissions"; }));
+    run(1);
+
+    const std::pair<const char*, const char*> reports[] = {{"mainMenu", "mainmenustated"},
+                                                           {"mainmenu", "mainmenuended"},
+                                                           {"unlockvehiclebygems", "vehicle-1-unlocked"},
+                                                           {"mode", "modestarted"},
+                                                           {"selectedmode", "racingmode"},
+                                                           {"selectedlevel", "0"},
+                                                           {"gameplaystarted_0", "gameplaystarted:0"}};
+    for (const auto& [name, value] : reports) {
+        EXPECT_TRUE(recorded(fmt::format(R"("name":"{0}","details":{{"{0}":"{1}"}})", name, value))) << name;
+    }
+}

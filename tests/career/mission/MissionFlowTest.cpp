@@ -16,6 +16,7 @@ using MissionFlowTest = MissionTest;
 TEST_F(MissionFlowTest, TheFirstResultStandsAndPaysOnce) {
     start();
     mission().LevelCompleted();
+    EXPECT_NE(mixer().level("volume_RCC"), -80) << "only the roll-out's finish cuts the engine at once";
     mission().LevelFailed();
     mission().LevelCompleted();
     run(4);
@@ -24,11 +25,12 @@ TEST_F(MissionFlowTest, TheFirstResultStandsAndPaysOnce) {
     EXPECT_EQ(playerPrefs().Cash, kCoins);
     EXPECT_EQ(mission().rewardlevelText->text, "50");
     EXPECT_FALSE(mission().player->isActive());
+    EXPECT_EQ(mixer().level("volume_RCC"), -80);
     EXPECT_TRUE(recorded("gameplaycareercomplete_1"));
     EXPECT_FALSE(recorded("gameplayfailed"));
 }
 
-TEST_F(MissionFlowTest, AWorseWinKeepsItsStarsAndTheLastLevelWrapsRound) {
+TEST_F(MissionFlowTest, AWorseWinKeepsItsStarsTheLastLevelWrapsRoundAndARestartReplaysIt) {
     start();
     playerPrefs().SetLevelStatusValue(0, 0, 3);
     playerPrefs().SetLevelStatusValue(0, 1, 4);
@@ -38,6 +40,9 @@ TEST_F(MissionFlowTest, AWorseWinKeepsItsStarsAndTheLastLevelWrapsRound) {
     EXPECT_EQ(playerPrefs().CurrentLevelIndex, 0);
     EXPECT_EQ(playerPrefs().GetLevelStatusValue(0, 0), 3);
     EXPECT_EQ(playerPrefs().GetLevelStatusValue(0, 1), 4);
+
+    mission().RestartGame();
+    EXPECT_EQ(playerPrefs().CurrentLevelIndex, 1);
 }
 
 TEST_F(MissionFlowTest, ARacingLossIsReportedWithoutAModeAndRestartsThroughItsBriefing) {

@@ -1,6 +1,7 @@
 #include "career/flight/AirplaneCollisionHandler.h"
 #include "career/flight/AirplaneSpeedHandler.h"
 #include "career/rules/MissionCourse.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -86,6 +87,7 @@ TEST_F(MissionRulesTest, ARunwayIsFreeToRollOnAndALandingEndsInItsRollOut) {
     the<AirplaneSpeedHandler>().speedSlider->setValue(80);
     input().post(KeyEvent{Key::DownArrow, true});
     ASSERT_TRUE(runUntil([] { return mission().GameCompleted; }));
+    EXPECT_EQ(mixer().level("volume_RCC"), -80) << "the roll-out cuts the engine";
     run(5);
     EXPECT_EQ(chances(), 3);
     EXPECT_LT(glm::distance(position(), Vec3(0, 102.3F, 290)), 1);
