@@ -156,6 +156,11 @@ void InputRemapperUI::linkDeviceTabs(Control& firstRow) {
     keyboard->down = gamepad->down = firstRow;
     keyboard->right = gamepad;
     gamepad->left = keyboard;
+    // On the gamepad's tab neither tab leads further sideways; on the keyboard's they keep the links they had.
+    if (currentDeviceSelected == InfoInputs::kGamepadMode) {
+        keyboard->left = keyboard;
+        gamepad->right = gamepad;
+    }
 }
 
 void InputRemapperUI::displayConnectedGamepad(int Player) {

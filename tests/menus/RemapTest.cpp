@@ -123,6 +123,21 @@ TEST_F(RemapTest, RowsNameTheirControlsInThePlayersLanguage) {
     }
 }
 
+TEST_F(RemapTest, TheDeviceTabsLeadNoFurtherSidewaysOnTheGamepadsTab) {
+    const auto tab = [](int index) { return InputRemapperUI::instance->refPosList.at(index)->get<Control>(); };
+    const Ref<Control> keyboard = tab(6);
+    const Ref<Control> gamepad = tab(7);
+    showTab(0, InfoInputs::kKeyboardMode);
+    EXPECT_NE(keyboard->left, keyboard);
+    EXPECT_NE(gamepad->right, gamepad);
+
+    showTab(0, InfoInputs::kGamepadMode);
+    EXPECT_EQ(keyboard->left, keyboard);
+    EXPECT_EQ(gamepad->right, gamepad);
+    EXPECT_EQ(keyboard->right, gamepad);
+    EXPECT_EQ(gamepad->left, keyboard);
+}
+
 TEST_F(RemapTest, ToggleAndSliderRowsEditTheChosenPlayer) {
     auto& players = InfoInputs::instance->ListOfInputsForEachPlayer;
     for (InfoInputs::ListOfInputs& player : players) {
