@@ -3,6 +3,7 @@
 #include "career/hud/HelpControlsHandler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/reflect/ArgumentList.h"
 #include "race/pilot/VehicleAI.h"
 #include "race/pilot/VehiclePathFollow.h"
 #include "vehicles/base/VehicleInfo.h"
@@ -27,6 +28,7 @@ REGISTER(AirplaneController) {
     METHODS(bInitAirplaneCrontroller, UpdateHelpReference, EnablePropellerStop, EnablePropellerRotSim,
             ChangeReferenceSpeed, ModifiedSpeed, ModifiesWindVolume, DestroyPlane, DirLeftGetKeyUp, DirRightGetKeyUp,
             DirUpGetKeyUp, DirDownGetKeyUp);
+    METHODS_WITH_LIST(NormilizeValues, UnNormilizeValues);
 }
 
 namespace {
@@ -96,11 +98,11 @@ int AirplaneController::returnlastLeftRightValue() const {
     return b_Right ? 1 : 2;
 }
 
-float AirplaneController::NormilizeValues(float value, float minValue, float maxValue) {
+float AirplaneController::NormilizeValues(float value, float minValue, float maxValue) const {
     return (value - minValue) / (maxValue - minValue);
 }
 
-float AirplaneController::UnNormilizeValues(float value, float minValue, float maxValue) {
+float AirplaneController::UnNormilizeValues(float value, float minValue, float maxValue) const {
     return (maxValue - minValue) * value + minValue;
 }
 

@@ -126,8 +126,9 @@ public:
     void AccelerationButtonUp() { b_Acceleration = false; }
     int returnlastLeftRightValue() const;
     void ChangeReferenceSpeed(float value) { refSpeed = value; }
-    static float NormilizeValues(float value, float minValue, float maxValue);
-    static float UnNormilizeValues(float value, float minValue, float maxValue);
+    /// For scene data: where `value` stands between the two, and back.
+    float NormilizeValues(float value, float minValue, float maxValue) const;
+    float UnNormilizeValues(float value, float minValue, float maxValue) const;
 
     /// The dive angle in degrees, negative on the way down.
     float CheckAngle() const;
