@@ -5,6 +5,7 @@
 #include "career/hud/HelpControlsHandler.h"
 #include "career/mission/GameplayHandler.h"
 #include "career/rules/MissionCourse.h"
+#include "career/rules/Objective.h"
 #include "engine/physics/Casts.h"
 #include "engine/ui/controls/Slider.h"
 #include "kits/touch/TouchButton.h"
