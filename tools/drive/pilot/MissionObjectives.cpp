@@ -62,7 +62,7 @@ std::optional<Vec3> wayOutOfDanger(Vec3 heading) {
 
 class MissionObjectives : public Objectives {
 public:
-    bool isOver() const override { return !mission_ || mission_->GameCompleted; }
+    bool isOver() const override { return !mission_ || mission_->isOver(); }
 
     std::optional<Vec3> aim(const AirplaneController& aircraft) override {
         const Vec3 position = aircraft.object().position();
