@@ -3,7 +3,7 @@
 
 namespace {
 
-class LevelDataTest : public WorldTest {
+class CareerDataTest : public WorldTest {
 protected:
     /// Each entry is the `with` of a level of its own, written on the third line of its file, in a mission scene of
     /// its own: Mission_0 and on.
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(LevelDataTest, AnIndexThatNamesNoEntryIsRefusedAtItsLine) {
+TEST_F(CareerDataTest, AnIndexThatNamesNoEntryIsRefusedAtItsLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"lighting: 5", "lightningPresetIndex 5 names none of the 5 lighting presets"},
         {"lighting: -1", "lightningPresetIndex -1 names none of the 5 lighting presets"},
@@ -48,11 +48,18 @@ TEST_F(LevelDataTest, AnIndexThatNamesNoEntryIsRefusedAtItsLine) {
     EXPECT_EQ(missionError(countOf(cases)), "");
 }
 
-TEST_F(LevelDataTest, ASceneIndexOutsideTheBuildOrderIsRefused) {
+TEST_F(CareerDataTest, ASceneIndexOutsideTheBuildOrderIsRefused) {
     for (const std::string yaml :
          {"- {use: missions/briefing, with: {next: 40}}", "- {SplashSceneHandler: {NextSceneIndex: 40}}",
           "- ModeLevelManager: {modeData: [{NextSceneIndex: 40, levelData: [{}]}]}"}) {
         EXPECT_NE(buildError(yaml).find("there is no scene 40 in the build order"), std::string::npos) << yaml;
+    }
+}
+
+TEST_F(CareerDataTest, TheGarageKeepsEachDemandedPlaneTypeAtItsOwnNumber) {
+    for (const std::string aircraft : {"[{}, {planeType: 2}, {planeType: 1}]", "[{}, {planeType: 1}]"}) {
+        const std::string error = buildError(fmt::format("- VehicleLockManager: {{vehicleData: {}}}", aircraft));
+        EXPECT_NE(error.find("the garage needs an aircraft of plane type"), std::string::npos) << aircraft;
     }
 }
 
