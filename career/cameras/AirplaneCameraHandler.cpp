@@ -19,6 +19,12 @@ constexpr int kSilentFinish = 1;
 
 }  // namespace
 
+void AirplaneCameraHandler::checkData() const {
+    if (!levelManager) return;
+    levelManager->checkLevelIndexes("startCutsceneIndex", countOf(startTimelines), "opening timelines");
+    levelManager->checkLevelIndexes("finishCutsceneIndex", countOf(finishpointTimeline), "finish timelines");
+}
+
 void AirplaneCameraHandler::onCreate() {
     Instance = this;
 }

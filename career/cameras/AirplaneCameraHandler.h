@@ -34,6 +34,8 @@ public:
     void DisableALlFinishLineTimelines();
     Ref<SceneObject> ReturnPlayer() const { return airplane; }
 
+    void checkData() const override;
+
 protected:
     void onCreate() override;
     void onFirstRun() override;

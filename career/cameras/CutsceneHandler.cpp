@@ -5,6 +5,7 @@
 #include "career/mission/CareerNumbers.h"
 #include "career/prefs/PlayerPrefHandler.h"
 #include "career/sound/SoundsManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Text.h"
 
 REGISTER(CutsceneHandler::TimelineData) {
@@ -21,6 +22,10 @@ namespace {
 constexpr float kLoadDelay = 0.5F;
 
 }  // namespace
+
+void CutsceneHandler::checkData() const {
+    scenes().nameAt(NextSceneIndex);
+}
 
 void CutsceneHandler::onFirstRun() {
     CheckCutscene();

@@ -35,6 +35,8 @@ public:
     void UpdateNoticePopupInfo(const std::string& text);
     void DisableAllNoticePanelImages();
 
+    void checkData() const override;
+
 protected:
     void onFirstRun() override;
 

@@ -1,14 +1,8 @@
 #include "career/enemies/EnemyRocketHandler.h"
 
-#include "career/cameras/AirplaneCameraHandler.h"
-
 REGISTER(EnemyRocketHandler) {
     FIELDS(missileStartPoint, missile);
     METHODS(UpdateMissileTransform);
-}
-
-REGISTER(GunLayer) {
-    FIELDS(turnRate);
 }
 
 namespace {
@@ -31,12 +25,4 @@ void EnemyRocketHandler::UpdateMissileTransform() {
     if (!missile) return;
     missile->setPose(*missileStartPoint);
     missile->setActive(true);
-}
-
-void GunLayer::onUpdate() {
-    const Ref<SceneObject> aircraft =
-        AirplaneCameraHandler::Instance ? AirplaneCameraHandler::Instance->airplane : nullptr;
-    if (!aircraft) return;
-    const Quat wanted = lookRotation(projectOnPlane(aircraft->position() - object().position(), kUp));
-    object().setRotation(rotateTowards(object().rotation(), wanted, turnRate * deltaTime()));
 }

@@ -45,7 +45,7 @@ void FighterWeapons::arm() {
 }
 
 void FighterWeapons::onUpdate() {
-    const bool isOver = GameplayHandler::Instance->GameCompleted;
+    const bool isOver = GameplayHandler::Instance->isOver();
     const Ref<SceneObject> missile = BulletCameraHandler::target;
     if (isWatching_ && (isOver || !missile || !missile->isActive())) stopWatching();
     launcher->setEnabled(!isOver && !isWatching_);
@@ -71,7 +71,7 @@ void FighterWeapons::stopWatching() {
     aircraft.rb->isKinematic = false;
     aircraft.rb->velocity = way * glm::length(heldVelocity_);
     aircraft.pointNose(way);
-    if (!GameplayHandler::Instance->GameCompleted) BulletCameraHandler::Instance->MissileMissed();
+    if (!GameplayHandler::Instance->isOver()) BulletCameraHandler::Instance->MissileMissed();
 }
 
 void FighterWeapons::takeHit() {

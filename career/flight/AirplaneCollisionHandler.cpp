@@ -33,7 +33,7 @@ void AirplaneCollisionHandler::onUpdate() {
 }
 
 bool AirplaneCollisionHandler::isMissionRunning() const {
-    return gameplayHandler_ && !gameplayHandler_->GameCompleted;
+    return gameplayHandler_ && !gameplayHandler_->isOver();
 }
 
 void AirplaneCollisionHandler::onTriggerEnter(Collider& other) {

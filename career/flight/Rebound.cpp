@@ -57,7 +57,7 @@ void Rebound::onPhysicsStep() {
 
 void Rebound::onCollisionEnter(const Collision& collision) {
     const Ref<GameplayHandler> mission = GameplayHandler::Instance;
-    if (!mission || mission->GameCompleted || collision.other.hasTag("Water")) return;
+    if (!mission || mission->isOver() || collision.other.hasTag("Water")) return;
     const Vec3 heading = aircraft_->heading();
     if (collision.other.hasTag("Runway") && heading.y > -kSteepestLanding) {
         if (heading.y < 0) aircraft_->pointNose(projectOnPlane(heading, kUp));

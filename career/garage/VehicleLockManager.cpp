@@ -1,6 +1,7 @@
 #include "career/garage/VehicleLockManager.h"
 
 #include "career/menu/MainMenuManager.h"
+#include "career/mission/CareerNumbers.h"
 #include "career/prefs/PlayerPrefHandler.h"
 #include "career/sound/SoundsManager.h"
 #include "engine/ui/graphics/Image.h"
@@ -33,6 +34,11 @@ constexpr float kBarSeconds = 0.25F;
 
 void VehicleLockManager::checkData() const {
     if (vehicleData.empty()) throw DataError("the garage needs an aircraft");
+    // A level that demands a type sends the player to the aircraft at the type's own number.
+    for (const int type : {PlaneType::kPassenger, PlaneType::kFighter}) {
+        if (hasIndex(vehicleData, type) && vehicleData[type].planeType == type) continue;
+        throw DataError(fmt::format("the garage needs an aircraft of plane type {} at index {}", type, type));
+    }
 }
 
 void VehicleLockManager::onFirstRun() {

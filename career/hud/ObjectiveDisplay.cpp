@@ -3,6 +3,7 @@
 #include "career/cameras/AirplaneCameraHandler.h"
 #include "career/cameras/BulletCameraHandler.h"
 #include "career/rules/MissionCourse.h"
+#include "career/rules/Objective.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Text.h"
 #include "kits/cameras/VirtualCamera.h"

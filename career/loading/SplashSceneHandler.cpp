@@ -10,6 +10,10 @@ REGISTER(SplashSceneHandler) {
     FIELDS(NextSceneIndex, sceneChangeTime, fillBar, percentageTxt);
 }
 
+void SplashSceneHandler::checkData() const {
+    scenes().nameAt(NextSceneIndex);
+}
+
 void SplashSceneHandler::onFirstRun() {
     device().keepScreenAwake = true;
     if (SoundsManager::Instance) SoundsManager::Instance->PlayMainMenuMusic();

@@ -16,6 +16,8 @@ public:
     Ref<Image> fillBar;
     Ref<Text> percentageTxt;
 
+    void checkData() const override;
+
 private:
     void onFirstRun() override;
     Routine fillAndLoad();

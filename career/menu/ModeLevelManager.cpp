@@ -10,6 +10,7 @@
 #include "career/mission/CareerNumbers.h"
 #include "career/prefs/PlayerPrefHandler.h"
 #include "career/sound/SoundsManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Picture.h"
@@ -45,6 +46,7 @@ bool isDemanding(int planeType) {
 void ModeLevelManager::checkData() const {
     const auto hasNoLevels = [](const ModeData& mode) { return mode.levelData.empty(); };
     if (modeData.empty() || std::ranges::any_of(modeData, hasNoLevels)) throw DataError("every mode needs a level");
+    for (const ModeData& mode : modeData) scenes().nameAt(mode.NextSceneIndex);
 }
 
 int ModeLevelManager::currentMode() const {

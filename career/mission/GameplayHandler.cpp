@@ -87,7 +87,7 @@ void GameplayHandler::report(std::string_view event, std::string_view value) con
 }
 
 void GameplayHandler::PauseGame(bool status) {
-    if (GameCompleted) return;
+    if (isOver()) return;
     PlayClickSound();
     show(pausePanel, status);
     DisablePlayer(!status);
@@ -154,7 +154,7 @@ void GameplayHandler::LoadGameplayScene() {
 
 void GameplayHandler::leaveFor(int buildIndex) {
     // Nothing may follow the player out: no late result or advertisement, no slow motion, no muted engines.
-    GameCompleted = true;
+    isLeaving_ = true;
     stopRoutines();
     cancelCalls();
     EnableDisableGameControls(false);

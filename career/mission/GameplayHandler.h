@@ -63,13 +63,15 @@ public:
     Ref<SceneObject> doubleRewardOffer;
     std::string moreGamesUrl;
 
-    /// Set by the first result, which stands, and by leaving.
+    /// Set by the first result, which stands.
     bool GameCompleted = false;
     int rewardCashAmount = 0;
     int rewardGemAmount = 0;
     int lastLevelIndex = 0;
     Ref<SceneObject> player;
 
+    /// A result is in, or the player is leaving: nothing may change the mission any more.
+    bool isOver() const { return GameCompleted || isLeaving_; }
     void LevelCompleted();
     void LevelFailed();
     /// `LevelFailed`, explained by the texts `mission.CAUSE` and `mission.CAUSEAdvice`.
@@ -132,6 +134,7 @@ private:
     void leaveFor(int buildIndex);
     Routine loadBehindPanel(int buildIndex);
 
+    bool isLeaving_ = false;
     RoutineHandle interstitialWait_;
     std::string failureCause_;
 };

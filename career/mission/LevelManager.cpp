@@ -5,6 +5,8 @@
 #include "career/sound/SoundsManager.h"
 #include "career/weather/CameraEffectHandler.h"
 #include "engine/render/sky/Environment.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/loading/ObjectPlan.h"
 #include "engine/ui/graphics/Text.h"
 
 REGISTER(MissionLevel) {
@@ -27,10 +29,29 @@ namespace {
 /// By then the aircraft has been spawned and handed to the cameras and the throttle.
 constexpr float kLevelDelay = 0.14F;
 
+/// The level is built only once its mission runs, so its fields are read as its files write them.
+const Node& levelFields(const Asset<Template>& level) {
+    const Node* fields = level->plan().components.find("MissionLevel");
+    if (!fields) throw DataError(fmt::format("level {} has no MissionLevel on its root", level.name()));
+    return *fields;
+}
+
 }  // namespace
 
 void LevelManager::checkData() const {
     if (Levels.empty()) throw DataError("a mission scene needs at least one level");
+    checkLevelIndexes("lightningPresetIndex", countOf(lightningPreset), "lighting presets");
+}
+
+void LevelManager::checkLevelIndexes(std::string_view field, int count, std::string_view what) const {
+    for (const Asset<Template>& level : Levels) {
+        const Node* written = levelFields(level).find(field);
+        const int index = written ? written->whole() : 0;
+        if (index >= 0 && index < count) continue;
+        const std::string problem = fmt::format("{} {} names none of the {} {}", field, index, count, what);
+        if (written) written->fail(problem);
+        throw DataError(fmt::format("{}, in level {}", problem, level.name()));
+    }
 }
 
 void LevelManager::onFirstRun() {

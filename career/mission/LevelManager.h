@@ -64,6 +64,8 @@ public:
     void EnableLevel();
     void EnableDisableWeather(bool status);
     void checkData() const override;
+    /// Refuses a level whose `field` of its `MissionLevel` is no index into a list of `count` `what`.
+    void checkLevelIndexes(std::string_view field, int count, std::string_view what) const;
 
 protected:
     void onFirstRun() override;

@@ -22,7 +22,8 @@ constexpr int kLevelOpen = 1;
 }  // namespace
 
 bool GameplayHandler::endMission() {
-    if (std::exchange(GameCompleted, true)) return false;
+    if (isOver()) return false;
+    GameCompleted = true;
     EnableDisableGameControls(false);
     // A missile that is already under way can decide a paused mission.
     if (pausePanel->isActive()) DisablePlayer(true);
@@ -49,7 +50,7 @@ void GameplayHandler::LevelFailed() {
 }
 
 void GameplayHandler::failBecause(std::string_view cause) {
-    if (!GameCompleted) failureCause_ = cause;
+    if (!isOver()) failureCause_ = cause;
     LevelFailed();
 }
 

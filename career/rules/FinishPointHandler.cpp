@@ -8,7 +8,7 @@ REGISTER(FinishPointHandler) {
 }
 
 bool FinishPointHandler::counts(const Collider& other) const {
-    if (!GameplayHandler::Instance || GameplayHandler::Instance->GameCompleted) return false;
+    if (!GameplayHandler::Instance || GameplayHandler::Instance->isOver()) return false;
     return (isMatchRoot ? other.object().root() : other.object()).tag == "Player";
 }
 

@@ -1,12 +1,5 @@
 #include "career/rules/MissionCourse.h"
 
-REGISTER_ENUM(Objective::Kind, Gate, Landing, Target);
-
-REGISTER(Objective) {
-    FIELDS(kind, whenCurrent, whenNear, markerHeight, reached);
-    METHODS(complete);
-}
-
 REGISTER(MissionCourse) {
     FIELDS(start, lookAhead);
 }

@@ -28,7 +28,7 @@ void StarHandler::PlayerCollideWithObsticle() {
 }
 
 void StarHandler::ChanceLost() {
-    if (GameplayHandler::Instance->GameCompleted || (TotalChances == 1 && !canLevelFailed)) return;
+    if (GameplayHandler::Instance->isOver() || (TotalChances == 1 && !canLevelFailed)) return;
     --TotalChances;
     ChanceStarState(false);
     chanceLost.raise();

@@ -55,6 +55,9 @@ TEST_F(AwkwardMomentsTest, NothingDecidesAMissionThatIsBeingLeft) {
     mission().LevelCompleted();
     frames(2);
     EXPECT_FALSE(recorded("gameplaycareercomplete"));
+    // Leaving is no result.
+    EXPECT_FALSE(mission().GameCompleted);
+    EXPECT_TRUE(mission().isOver());
 }
 
 TEST_F(AwkwardMomentsTest, APauseDoesNotUseUpTheShield) {

@@ -5,6 +5,7 @@
 #include "career/hud/HelpControlsHandler.h"
 #include "career/mission/GameplayHandler.h"
 #include "career/rules/MissionCourse.h"
+#include "career/rules/Objective.h"
 #include "engine/physics/Casts.h"
 #include "engine/ui/controls/Slider.h"
 #include "kits/touch/TouchButton.h"
@@ -61,7 +62,7 @@ std::optional<Vec3> wayOutOfDanger(Vec3 heading) {
 
 class MissionObjectives : public Objectives {
 public:
-    bool isOver() const override { return !mission_ || mission_->GameCompleted; }
+    bool isOver() const override { return !mission_ || mission_->isOver(); }
 
     std::optional<Vec3> aim(const AirplaneController& aircraft) override {
         const Vec3 position = aircraft.object().position();
