@@ -17,7 +17,8 @@ namespace QX::Generics {
 
 namespace {
 
-bool isLoading() {
+/// Start-up has not passed its load list, a scene load is under way, or the loading screen is still up.
+bool isSceneStillLoading() {
     return !IntroInfo::instance->introAlreadyLoaded || !LoadScene::instance->b_IsLoadingFinished ||
            CanvasLoadingManager::instance->b_CanvasLoadingIsDisplayed;
 }
@@ -92,7 +93,7 @@ bool isMusicFading() {
 }
 
 bool canSwitchPage() {
-    return isGateOpen() && !isMusicFading() && !isLoading();
+    return isGateOpen() && !isMusicFading() && !isSceneStillLoading();
 }
 
 void checkPageNumber(const Component& user, int page) {
