@@ -85,6 +85,15 @@ TEST_F(LeaderboardTest, ATieGoesAheadButIsNoRecordAndCountsOnce) {
     EXPECT_EQ(entries()[0].name, "C");
 }
 
+TEST_F(LeaderboardTest, SortingAgainKeepsTheTiesAsTheyStand) {
+    entries() = {{"A", 60000}, {"B", 65000}, {"C", 65000}};
+    LeaderboardSaveName& entry = finishIn(60);
+    entry.ReOrderLeaderboard();
+    EXPECT_EQ(entries()[1].name + entries()[2].name, "BC");
+    entry.Validate();
+    EXPECT_EQ(entries()[0].name + entries()[1].name, "-A");
+}
+
 TEST_F(LeaderboardTest, AFullBoardDropsItsSlowestAndShowsTen) {
     entries().clear();
     for (int i = 0; i < 12; ++i) entries().push_back({"A", 60000 + i * 1000});
