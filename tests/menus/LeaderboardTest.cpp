@@ -1,5 +1,6 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/layout/Widget.h"
+#include "menus/leaderboard/Leaderboard.h"
 #include "menus/leaderboard/LeaderboardAssistant.h"
 #include "menus/leaderboard/LeaderboardSaveName.h"
 #include "menus/results/TTOpening.h"
@@ -101,6 +102,12 @@ TEST_F(LeaderboardTest, AFullBoardDropsItsSlowestAndShowsTen) {
     ASSERT_EQ(entries().size(), 12U);
     EXPECT_EQ(entries().back().time, 70000);
     EXPECT_EQ(column("Records/Rows", "Rank").size(), 10U);
+    // Too few values for a row leave the table empty.
+    for (const std::vector<std::string>& scores : {std::vector<std::string>{"A"}, {}}) {
+        the<Leaderboard>().NewLeaderboard(0, scores, "Short", true);
+        frames();
+        EXPECT_EQ(column("Records/Rows", "Rank").size(), 0U);
+    }
 
     the<LeaderboardAssistant>().SetupNewTheLeaderboard(-1);
     EXPECT_EQ(textAt("Records/Title"), trackRecords().back().name().text());
