@@ -19,7 +19,7 @@ public:
 
     Routine InitGame();
     Routine LoadDatasWhenGameIsLaunched();
-    bool isLoading() const { return loadList_.isRunning(); }
+    bool isLoadListRunning() const { return loadList_.isRunning(); }
 
 private:
     void onCreate() override;

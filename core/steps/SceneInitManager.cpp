@@ -26,7 +26,7 @@ void SceneInitManager::onFirstRun() {
 Routine SceneInitManager::startByItself() {
     // A launch straight into this scene gets here before the saves are loaded.
     b_IsInitDone = false;
-    while (IntroInfo::instance && IntroInfo::instance->isLoading()) co_await nextFrame();
+    while (IntroInfo::instance && IntroInfo::instance->isLoadListRunning()) co_await nextFrame();
     co_await CallAllTheMethodsOneByOne();
 }
 

@@ -11,6 +11,7 @@ namespace QX::Generics {
 
 REGISTER(SceneStepsManagerAssistant) {
     METHODS(Step1, Step2, Step3, DisplayNewPage, DisplayFirstMenuScreen, PlayMusic, FadeOutVehiclesAudioSources);
+    MARK_ARGUMENTS(kPageNumber, DisplayNewPage);
 }
 
 bool SceneStepsManagerAssistant::Step1() {

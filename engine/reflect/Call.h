@@ -22,6 +22,8 @@ public:
     const std::type_info* parameterType() const {
         return method_ && method_->parameter ? method_->parameter->id : nullptr;
     }
+    /// What the method's registration says its argument stands for; none when it says nothing.
+    const ArgumentMark* argumentMark() const { return method_ ? method_->mark : nullptr; }
     /// The argument written in the data, when there is one of this type.
     template <class T>
     const T* argument() const {

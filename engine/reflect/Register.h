@@ -9,6 +9,7 @@
 //         BASE(Hinge);                 // only when a base has fields or methods of its own
 //         FIELDS(speed, creak, lamp);
 //         METHODS(Open, Close);        // at most one parameter; one that returns a Routine is started
+//         MARK_ARGUMENTS(kAngle, Open);  // what the whole numbers of their arguments stand for
 //     }
 //     REGISTER_ENUM(Door::Side, Left, Right);
 
@@ -101,6 +102,7 @@ TypeInfo& add(std::string_view name) {
 #define REFLECT_FIELD(name) type.fields.push_back({#name, &::engine::kValueType<decltype(Self::name)>, \
     [](void* object) -> void* { return &static_cast<Self*>(object)->name; }})
 #define REFLECT_METHOD(name) type.methods.push_back(::engine::reflect::describe<Self, &Self::name>(#name, &Self::name))
+#define REFLECT_MARK(name) type.markArgument(#name, reflectMark)
 #define REFLECT_ENUMERATOR(name) type.enumerators.emplace_back(#name, static_cast<int>(Self::name))
 
 #define REFLECT_BLOCK(Type, Block) \
@@ -118,4 +120,6 @@ TypeInfo& add(std::string_view name) {
 #define BASE(Base) ::engine::reflect::setBase<Self, Base>(type)
 #define FIELDS(...) REFLECT_EACH(REFLECT_FIELD, __VA_ARGS__)
 #define METHODS(...) REFLECT_EACH(REFLECT_METHOD, __VA_ARGS__)
+#define MARK_ARGUMENTS(mark, ...) do { const ::engine::ArgumentMark& reflectMark = mark; \
+    REFLECT_EACH(REFLECT_MARK, __VA_ARGS__); } while (false)
 // clang-format on

@@ -1,5 +1,6 @@
 #include "engine/reflect/TypeInfo.h"
 
+#include <algorithm>
 #include <map>
 #include <typeindex>
 
@@ -34,6 +35,13 @@ bool readField(const TypeInfo& type, void* object, const Node& entry, const Read
 Tracked* CopyMap::find(Handle original) const {
     const auto found = copies_.find(original.target());
     return found == copies_.end() ? nullptr : found->second;
+}
+
+void TypeInfo::markArgument(std::string_view methodName, const ArgumentMark& mark) {
+    const auto method = std::ranges::find(methods, methodName, &MethodInfo::name);
+    if (method == methods.end()) fatal("{} marks {} before it registers it", name, methodName);
+    if (!method->parameter) fatal("{}.{} has no argument to mark", name, methodName);
+    method->mark = &mark;
 }
 
 const MethodInfo* TypeInfo::findMethod(std::string_view methodName) const {

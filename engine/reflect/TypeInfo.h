@@ -27,6 +27,12 @@ struct FieldInfo {
     void* (*locate)(void* object);
 };
 
+/// Says what the whole numbers in a method's argument stand for, so that a check at load can find the methods
+/// that take, say, a page. Marks are told apart by their address.
+struct ArgumentMark {
+    std::string_view name;
+};
+
 struct MethodInfo {
     std::string_view name;
     CallResult::Kind result;
@@ -34,6 +40,7 @@ struct MethodInfo {
     const ValueType* parameter;
     std::shared_ptr<void> (*makeArgument)();
     CallResult (*invoke)(Component& target, const void* argument);
+    const ArgumentMark* mark = nullptr;
 };
 
 /// What a `REGISTER` block says of a component, a record, a plain struct or an enum.
@@ -56,6 +63,8 @@ struct TypeInfo {
     void read(void* object, const Node& node, const ReadContext& context) const;
     void copy(void* to, const void* from, const CopyMap& copies) const;
     int readEnumerator(const Node& node) const;
+    /// Fatal for a method that this type has not registered yet.
+    void markArgument(std::string_view methodName, const ArgumentMark& mark);
 
     static TypeInfo& add(std::string_view name, const std::type_info& id);
     static const TypeInfo* findComponent(std::string_view name);

@@ -23,7 +23,7 @@ void BackButtonManager::onFirstRun() {
     });
 }
 
-void BackButtonManager::CheckBackButtonPlayerOne() {
+void BackButtonManager::leavePageOnScreen() {
     if (canSwitchPage() && !InputRemapper::isCapturing()) pageHolder(currentPage()).get<PageOut>()->goBack();
 }
 

@@ -11,14 +11,16 @@ public:
 
     int backButtonID = InputButton::kBack;
 
-    void CheckBackButtonPlayerOne();
-    void CheckBackButtonOtherPlayers() { CheckBackButtonPlayerOne(); }
+    // The handlers keep the names by which scene data may bind them; every player's back key does the same.
+    void CheckBackButtonPlayerOne() { leavePageOnScreen(); }
+    void CheckBackButtonOtherPlayers() { leavePageOnScreen(); }
     bool returnIfSpecialConditionAvailable() const { return false; }
     bool CheckIfMonetizationDisplayedOnScreen() const { return false; }
 
 private:
     void onCreate() override;
     void onFirstRun() override;
+    void leavePageOnScreen();
 };
 
 }  // namespace QX::Generics

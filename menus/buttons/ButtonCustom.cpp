@@ -26,6 +26,7 @@ REGISTER(ButtonCustom) {
     METHODS(OnClickQX, TestCondition_True, TestCondition_False, DisplayNewPage, GoBackToPreviousPage, CallPause,
             DisplayMonetization);
     METHODS(LoadNewScene, LoadSceneUsingCurrentSelectedTrackName, LoadMainMenuScene, QuitApplication);
+    MARK_ARGUMENTS(kPageNumber, DisplayNewPage);
 }
 
 void ButtonCustom::checkData() const {

@@ -33,6 +33,8 @@ void chooseMode(int mode, int page) {
 REGISTER(ButtonVariousMethods) {
     METHODS(SetToSoloAndOpenPage, SetToVersusAndOpenPage, SetToArcadeAndOpenPage, SetToTimeTrialAndOpenPage,
             SetToChampionshipAndOpenPage, OpenQuitIGPage, DeletePlayerPrefs, Test);
+    MARK_ARGUMENTS(kPageNumber, SetToSoloAndOpenPage, SetToVersusAndOpenPage, SetToArcadeAndOpenPage,
+                   SetToTimeTrialAndOpenPage, SetToChampionshipAndOpenPage);
 }
 
 REGISTER(ButtonFxManager) {

@@ -12,6 +12,7 @@ namespace QX::Generics {
 REGISTER(InfoCoins) {
     FIELDS(currentPlayerCoins);
     METHODS(UpdateCoins, CheckIfTHePlayerCanBuyTheItem);
+    MARK_ARGUMENTS(kPageNumber, CheckIfTHePlayerCanBuyTheItem);
 }
 
 void InfoCoins::onCreate() {

@@ -15,13 +15,10 @@ namespace {
 
 constexpr int kFirstValue = TableRow::kRank + 1;
 
-/// A template is only known by its copies, so this makes one for a moment.
-int valuesPerRow(const Asset<Template>& rowTemplate, Ref<SceneObject> table) {
-    SceneObject& sample = instantiate(rowTemplate, {.parent = table});
-    sample.setActive(false);
-    sample.destroy();
+/// A template is only known by its copies, so the table's first row tells how many values a row shows.
+int valuesIn(const TableRow& row) {
     const auto hasText = [](const SceneObject* child) { return static_cast<bool>(child->get<Text>()); };
-    return static_cast<int>(std::ranges::count_if(sample.children(), hasText)) - 1;
+    return static_cast<int>(std::ranges::count_if(row.object().children(), hasText)) - 1;
 }
 
 void applyStyle(const TableRow& row, const Leaderboard::Grp_Score& style, bool isOdd) {
@@ -61,11 +58,17 @@ void Leaderboard::NewLeaderboard(int leaderboardStyle, const std::vector<std::st
                                  const std::string& leadboardName, bool bFormattedTime) {
     for (SceneObject* row : objContent->children()) row->destroy();
     currentText->showString(leadboardName);
+    if (scores.empty()) return;
     const Grp_Score& style = listGrpScore.at(leaderboardStyle);
-    const int columns = valuesPerRow(style.scorePrefab, objContent);
+    const TableRow first(style.scorePrefab, objContent, 1);
+    const int columns = valuesIn(first);
     const int rows = columns > 0 ? std::min(countOf(scores) / columns, style.maxEntries) : 0;
+    if (rows == 0) {
+        first.object().setActive(false);
+        first.object().destroy();
+    }
     for (int i = 0; i < rows; ++i) {
-        const TableRow row(style.scorePrefab, objContent, i + 1);
+        const TableRow row = i == 0 ? first : TableRow(style.scorePrefab, objContent, i + 1);
         applyStyle(row, style, i % 2 == 0);
         for (int j = 0; j < columns; ++j) showValue(row.cell(kFirstValue + j), scores[i * columns + j], bFormattedTime);
     }

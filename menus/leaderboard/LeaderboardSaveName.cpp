@@ -106,7 +106,7 @@ void LeaderboardSaveName::Validate() {
     prefs().setString(kLastNameKey, sCurrentName);
     const leadEntry entry{sCurrentName, timeScore};
     if (!IsThisScoreAlreadyExist(entry)) {
-        trackEntries().push_back(entry);
+        enterAtItsPlace(entry);
         savePlayerTimeAndName.raise();
     }
     tOpening->StepTwo();
@@ -118,11 +118,15 @@ void LeaderboardSaveName::SavePlayerTimeAndName() {
     LoadSavePlayerProgession::instance->startRoutine(saveRecords());
 }
 
+// Among equal times the later entry comes first, so a new entry goes ahead of its ties. The list is kept in that order.
+void LeaderboardSaveName::enterAtItsPlace(const leadEntry& entry) {
+    std::vector<leadEntry>& entries = trackEntries();
+    entries.insert(std::ranges::lower_bound(entries, entry.time, {}, &leadEntry::time), entry);
+}
+
+// Stable, so that sorting again leaves the ties as they stand.
 bool LeaderboardSaveName::ReOrderLeaderboard() {
     std::vector<leadEntry>& entries = trackEntries();
-    // Among equal times the later entry comes first. The list was in order before its newest entry, the last, so
-    // only that one goes ahead of its ties: turning the whole list round would swap the older ties at every save.
-    if (!entries.empty()) std::ranges::rotate(entries, entries.end() - 1);
     std::ranges::stable_sort(entries, {}, &leadEntry::time);
     if (countOf(entries) > maxEntries) entries.resize(maxEntries);
     return true;

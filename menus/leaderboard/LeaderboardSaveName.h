@@ -48,6 +48,7 @@ public:
     void Validate();
     void SavePlayerTimeAndName();
 
+    /// Sorts by time and keeps the first `maxEntries`; entries of equal times keep their order.
     bool ReOrderLeaderboard();
     bool IsThisScoreAlreadyExist(const leadEntry& newEntry) const;
     int ReturnPlayerPositionInTheLeaderboard(int time) const;
@@ -57,6 +58,8 @@ public:
 
 private:
     enum class Step { Naming, Entered };
+
+    void enterAtItsPlace(const leadEntry& entry);
 
     void onCreate() override;
     void turnWheel(int letters);

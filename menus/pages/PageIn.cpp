@@ -35,6 +35,7 @@ REGISTER(PageIn) {
     FIELDS(listdisplaynewCanvasSequence, b_SpecialPage);
     METHODS(DisplayNewPage, DisablePageWithItsNumber, EnableGameObject, DisableGameObject, InitMenu, InitMenu2);
     METHODS_WITH_LIST(SetCanvasInteractable, PagesCrossFade);
+    MARK_ARGUMENTS(kPageNumber, DisablePageWithItsNumber, SetCanvasInteractable, PagesCrossFade);
 }
 
 void PageIn::Opening::read(const Node& node, const ReadContext&) {

@@ -25,6 +25,7 @@ REGISTER(ObjectsDependingPlatform) {
 
 REGISTER(PageInitAssistant) {
     METHODS(SetSelectedGameObject, InitCoinsValue, InitPageEventExample, UpdateLastPageSelected);
+    MARK_ARGUMENTS(kPageNumber, UpdateLastPageSelected);
 }
 
 Routine PageInit::IPageInit() {

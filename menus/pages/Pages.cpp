@@ -17,7 +17,8 @@ namespace QX::Generics {
 
 namespace {
 
-bool isLoading() {
+/// Start-up has not passed its load list, a scene load is under way, or the loading screen is still up.
+bool isSceneStillLoading() {
     return !IntroInfo::instance->introAlreadyLoaded || !LoadScene::instance->b_IsLoadingFinished ||
            CanvasLoadingManager::instance->b_CanvasLoadingIsDisplayed;
 }
@@ -28,10 +29,19 @@ Ref<Manager> managerNear(const Component& user) {
     return user.object().root().getInChildren<Manager>(Search::All);
 }
 
-bool takesPage(std::string_view method) {
-    constexpr std::array<std::string_view, 4> kMethods{"DisplayNewPage", "DisablePageWithItsNumber",
-                                                       "CheckIfTHePlayerCanBuyTheItem", "UpdateLastPageSelected"};
-    return contains(kMethods, method) || method.ends_with("AndOpenPage");
+using PageAndFlag = reflect::ArgumentList<int, bool>;
+using TwoPagesAndSeconds = reflect::ArgumentList<int, int, float>;
+
+/// The pages that the data writes in a call to a method marked as taking pages; none when its caller passes them.
+std::vector<int> pagesWrittenIn(const Call& call) {
+    if (const int* page = call.argument<int>()) return {*page};
+    if (const auto* list = call.argument<PageAndFlag>()) return {std::get<0>(list->values)};
+    if (const auto* list = call.argument<TwoPagesAndSeconds>()) {
+        return {std::get<0>(list->values), std::get<1>(list->values)};
+    }
+    const std::type_info& type = *call.parameterType();
+    if (type == typeid(int) || type == typeid(PageAndFlag) || type == typeid(TwoPagesAndSeconds)) return {};
+    throw DataError(fmt::format("{} takes its pages in a form that is not checked", call.methodName()));
 }
 
 void checkOpening(const Component& user, PageIn::Opening opening) {
@@ -43,15 +53,9 @@ void checkOpening(const Component& user, PageIn::Opening opening) {
 }
 
 void checkPageCall(const Component& user, const Call& call) {
-    if (const int* page = call.argument<int>(); page && takesPage(call.methodName())) checkPageNumber(user, *page);
     if (const auto* opening = call.argument<PageIn::Opening>()) checkOpening(user, *opening);
-    if (call.methodName() == "SetCanvasInteractable") {
-        checkPageNumber(user, std::get<0>(call.argument<reflect::ArgumentList<int, bool>>()->values));
-    }
-    if (call.methodName() == "PagesCrossFade") {
-        const auto& [from, to, duration] = call.argument<reflect::ArgumentList<int, int, float>>()->values;
-        for (const int page : {from, to}) checkPageNumber(user, page);
-    }
+    if (call.argumentMark() != &kPageNumber) return;
+    for (const int page : pagesWrittenIn(call)) checkPageNumber(user, page);
 }
 
 }  // namespace
@@ -92,7 +96,7 @@ bool isMusicFading() {
 }
 
 bool canSwitchPage() {
-    return isGateOpen() && !isMusicFading() && !isLoading();
+    return isGateOpen() && !isMusicFading() && !isSceneStillLoading();
 }
 
 void checkPageNumber(const Component& user, int page) {

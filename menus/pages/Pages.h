@@ -10,6 +10,9 @@ namespace QX::Generics {
 
 // The short ways to the scene's page machine. None of them asks the interaction gate.
 
+/// The mark of the methods whose whole-number arguments are page numbers: `checkPageCalls` checks them at load.
+inline constexpr ArgumentMark kPageNumber{"page number"};
+
 inline CanvasMainMenuManager& pageMachine() {
     return *CanvasMainMenuManager::instance;
 }

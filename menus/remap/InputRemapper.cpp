@@ -75,9 +75,13 @@ Routine InputRemapper::remapGamepadInput(bool b_AllowsToHaveTheSameInputHasInput
     const auto isCancelled = [this] {
         return hasMovedAway() || InfoInputs::instance->checkSpecificInputAllPlayers(backButtonID);
     };
-    while (!isCancelled() && returnGamepadAxis(currentSelectedPlayer).empty()) co_await nextFrame();
-    const std::string control = returnGamepadAxis(currentSelectedPlayer);
-    if (isCancelled()) {
+    // Asked once a frame: asking for the back button raises its held or not-held event.
+    bool cancelled = false;
+    std::string control;
+    while (!(cancelled = isCancelled()) && (control = returnGamepadAxis(currentSelectedPlayer)).empty()) {
+        co_await nextFrame();
+    }
+    if (cancelled) {
         refuse(Refusal::Cancelled);
     } else if (const auto refusal = refusalOf(control, b_AllowsToHaveTheSameInputHasInput, AllowsSameInputHasInput)) {
         refuse(*refusal);

@@ -69,43 +69,49 @@ bool RewardAssistant::ClearRewardSection() {
 }
 
 // Not the pair form: a reward with nothing to give ends at once, and must not make the next one be skipped.
-bool RewardAssistant::step(Routine work) {
-    if (!running_) running_ = startRoutine(std::move(work));
+// The routine is made on the first poll only.
+template <class MakeWork>
+bool RewardAssistant::step(MakeWork makeWork) {
+    if (!running_) running_ = startRoutine(makeWork());
     if (running_->isRunning()) return false;
     running_.reset();
     return true;
 }
 
 bool RewardAssistant::bCoinArcadeReward() {
-    const int place = std::max(indexOf(ArcadeResult::instance->vehicleList, 0), 0);
-    const TracksData::trackParams& track = trackRecords().at(GameModeArcade::instance->selectedTrack());
-    return step(payCoins(prizeFor(place, track.listArcadeCoins)));
+    return step([this] {
+        const int place = std::max(indexOf(ArcadeResult::instance->vehicleList, 0), 0);
+        const TracksData::trackParams& track = trackRecords().at(GameModeArcade::instance->selectedTrack());
+        return payCoins(prizeFor(place, track.listArcadeCoins));
+    });
 }
 
 bool RewardAssistant::bTrackReward() {
-    return step(announceTrack());
+    return step([this] { return announceTrack(); });
 }
 
 bool RewardAssistant::bCoinTrackChampReward() {
-    return step(payCoins(GameModeChampionship::instance->currentRace().winCoinsTrack));
+    return step([this] { return payCoins(GameModeChampionship::instance->currentRace().winCoinsTrack); });
 }
 
 bool RewardAssistant::bUnlockTrackChampReward() {
-    return step(unlockRacedTrack());
+    return step([this] { return unlockRacedTrack(); });
 }
 
 bool RewardAssistant::bCoinEndChampReward() {
     if (!isChampionshipOver()) return true;
-    const GameModeChampionship& championship = *GameModeChampionship::instance;
-    return step(payCoins(prizeFor(championship.playersRank(), championship.selected().listChampionshipCoins)));
+    return step([this] {
+        const GameModeChampionship& championship = *GameModeChampionship::instance;
+        return payCoins(prizeFor(championship.playersRank(), championship.selected().listChampionshipCoins));
+    });
 }
 
 bool RewardAssistant::bUnlockNewChampReward() {
-    return !isChampionshipOver() || step(unlockNextChampionship());
+    return !isChampionshipOver() || step([this] { return unlockNextChampionship(); });
 }
 
 bool RewardAssistant::bUpdateSave() {
-    return step(saveProgression());
+    return step(saveProgression);
 }
 
 Routine RewardAssistant::payCoins(int amount) {

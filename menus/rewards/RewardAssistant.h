@@ -32,7 +32,8 @@ public:
     bool bUpdateSave();
 
 private:
-    bool step(Routine work);
+    template <class MakeWork>
+    bool step(MakeWork makeWork);
     Routine runSequence();
     Routine payCoins(int amount);
     Routine announceTrack();

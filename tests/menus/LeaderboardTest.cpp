@@ -1,5 +1,6 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/layout/Widget.h"
+#include "menus/leaderboard/Leaderboard.h"
 #include "menus/leaderboard/LeaderboardAssistant.h"
 #include "menus/leaderboard/LeaderboardSaveName.h"
 #include "menus/results/TTOpening.h"
@@ -85,6 +86,15 @@ TEST_F(LeaderboardTest, ATieGoesAheadButIsNoRecordAndCountsOnce) {
     EXPECT_EQ(entries()[0].name, "C");
 }
 
+TEST_F(LeaderboardTest, SortingAgainKeepsTheTiesAsTheyStand) {
+    entries() = {{"A", 60000}, {"B", 65000}, {"C", 65000}};
+    LeaderboardSaveName& entry = finishIn(60);
+    entry.ReOrderLeaderboard();
+    EXPECT_EQ(entries()[1].name + entries()[2].name, "BC");
+    entry.Validate();
+    EXPECT_EQ(entries()[0].name + entries()[1].name, "-A");
+}
+
 TEST_F(LeaderboardTest, AFullBoardDropsItsSlowestAndShowsTen) {
     entries().clear();
     for (int i = 0; i < 12; ++i) entries().push_back({"A", 60000 + i * 1000});
@@ -92,6 +102,12 @@ TEST_F(LeaderboardTest, AFullBoardDropsItsSlowestAndShowsTen) {
     ASSERT_EQ(entries().size(), 12U);
     EXPECT_EQ(entries().back().time, 70000);
     EXPECT_EQ(column("Records/Rows", "Rank").size(), 10U);
+    // Too few values for a row leave the table empty.
+    for (const std::vector<std::string>& scores : {std::vector<std::string>{"A"}, {}}) {
+        the<Leaderboard>().NewLeaderboard(0, scores, "Short", true);
+        frames();
+        EXPECT_EQ(column("Records/Rows", "Rank").size(), 0U);
+    }
 
     the<LeaderboardAssistant>().SetupNewTheLeaderboard(-1);
     EXPECT_EQ(textAt("Records/Title"), trackRecords().back().name().text());

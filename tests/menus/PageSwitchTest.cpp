@@ -12,6 +12,17 @@ namespace {
 
 using PageSwitchTest = PagesTest;
 
+/// An action that takes a page, which the checks know of by its registration alone.
+class PageTaker : public Component {
+public:
+    void Open(int /*page*/) {}
+};
+
+REGISTER(PageTaker) {
+    METHODS(Open);
+    MARK_ARGUMENTS(kPageNumber, Open);
+}
+
 int wayBack() {
     return pageMachine().ComeBackFromPageList[0].comeBackToPage;
 }
@@ -197,6 +208,19 @@ TEST_F(PageSwitchTest, NumbersOutsideTheirListsAreErrorsAtLoad) {
     boot();
     for (const auto& [page, error] : cases)
         EXPECT_NE(buildError(machineWith(page)).find(error), std::string::npos) << page;
+}
+
+TEST_F(PageSwitchTest, AnyMethodRegisteredAsTakingAPageIsCheckedAtLoad) {
+    const auto taking = [](int page) {
+        return fmt::format(
+            "use: pages/page, with: {{content: [{{PageTaker: {{}}, ButtonCustom: {{OnClick: "
+            "[PageTaker.Open({})]}}}}]}}",
+            page);
+    };
+    boot();
+    // Line 12 of the data holds page 1.
+    EXPECT_EQ(buildError(machineWith(taking(9))), "test:12: this scene has no page 9");
+    EXPECT_EQ(buildError(machineWith(taking(8))), "");
 }
 
 }  // namespace

@@ -162,4 +162,20 @@ TEST_F(RemapTest, ToggleAndSliderRowsEditTheChosenPlayer) {
     EXPECT_EQ(at("Amount").get<Slider>()->value, 0);
 }
 
+TEST_F(RemapTest, TheFrameThatEndsACaptureAsksTheBackButtonOnce) {
+    static int notHeld = 0;
+    InfoInputs::instance->button(0, InputButton::kBack).OnGetKeyReleasedReceived.subscribe(the<InfoInputs>(), [] {
+        ++notHeld;
+    });
+    showTab(0, InfoInputs::kGamepadMode);
+    clickRow("Pad View");
+    notHeld = 0;
+    frames();
+    const int whileWaiting = std::exchange(notHeld, 0);
+    input().post(KeyEvent{padKey(1, PadButton::Y), true});
+    frames();
+    EXPECT_FALSE(the<InputRemapper>().IsRemapInProcess);
+    EXPECT_EQ(notHeld, whileWaiting);
+}
+
 }  // namespace
