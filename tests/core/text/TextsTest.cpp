@@ -49,9 +49,13 @@ TEST_F(TextsTest, ALabelThatCodeWritesKeepsItsWordsAndMustNotFollowTheLanguage) 
     the<LanguageManager>().Bool_UpdateSelectedLanguage(1, true);
     EXPECT_EQ(shown("Lap"), "1/2");
 
-    expectError("/Following needs 'bUpdateDependingLanguage: false'");
-    at("Following").get<CurrentText>()->DisplayTextComponent(at("Following"), "3/8");
-    EXPECT_EQ(shown("Following"), "3/8");
+    const std::string complaint = "/Following needs 'bUpdateDependingLanguage: false'";
+    expectError(complaint);
+    for (const std::string place : {"3/8", "2/8"}) {
+        at("Following").get<CurrentText>()->DisplayTextComponent(at("Following"), place);
+    }
+    EXPECT_EQ(shown("Following"), "2/8");
+    EXPECT_EQ(logged(complaint), 1);
 }
 
 TEST_F(TextsTest, AStoredLanguageThatTheGameLacksFallsBackToTheFirst) {
