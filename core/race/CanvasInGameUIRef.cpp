@@ -16,6 +16,11 @@ REGISTER(CanvasInGameUIRef) {
     FIELDS(listPlayerUIElements);
 }
 
+void CanvasInGameUIRef::checkData() const {
+    // The race writes its lap, place and time there.
+    for (const PlayerUIElements& player : listPlayerUIElements) checkWrittenByCode(player.listTexts);
+}
+
 void CanvasInGameUIRef::onCreate() {
     keepFirst(instance, *this);
 }

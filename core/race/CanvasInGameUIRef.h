@@ -26,6 +26,8 @@ public:
 
     std::vector<PlayerUIElements> listPlayerUIElements;
 
+    void checkData() const override;
+
 protected:
     void onCreate() override;
 };

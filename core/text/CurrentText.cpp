@@ -10,6 +10,7 @@ namespace QX::Generics {
 namespace {
 
 constexpr char kLineBreak = '|';
+constexpr std::string_view kNotFollowing = "needs 'bUpdateDependingLanguage: false', since code writes it";
 
 /// Takes up to `count` UTF-8 characters off the front of `rest`.
 std::string takeLetters(std::string_view& rest, int count) {
@@ -54,7 +55,7 @@ void CurrentText::onDisable() {
 void CurrentText::NewTextWithSpecificID(int newID, int textFolder) {
     if (bBypass) return;
     select({textFolder, newID});
-    DisplayTextComponent(object(), resolvedText(false));
+    write(object(), resolvedText(false), false);
 }
 
 void CurrentText::NewTextWithSpecificID_LetterByLetter(int newID, int textFolder, const Asset<AudioClip>& aClip,
@@ -91,15 +92,21 @@ void CurrentText::UpdateText(bool AutoSpaceBetweenTwoText, bool bSentence, const
     if (bSentence) {
         startRoutine(writeLetters(resolvedText(AutoSpaceBetweenTwoText), aClip, b_IsSentenceInProcess));
     } else {
-        DisplayTextComponent(object(), resolvedText(AutoSpaceBetweenTwoText));
+        write(object(), resolvedText(AutoSpaceBetweenTwoText), false);
     }
 }
 
 void CurrentText::DisplayTextComponent(SceneObject& refObjTxt, const std::string& txtToDisplay, bool b_LetterByLetter) {
     if (bBypass) return;
+    if (bUpdateDependingLanguage && !std::exchange(hasReportedWriter_, true))
+        logError("{} {}", object().path(), kNotFollowing);
+    write(refObjTxt, txtToDisplay, b_LetterByLetter);
+}
+
+void CurrentText::write(SceneObject& refObjTxt, const std::string& txtToDisplay, bool appends) {
     if (!widget_) widget_ = refObjTxt.get<Text>();
     if (!widget_) return;
-    if (!b_LetterByLetter) widget_->text.clear();
+    if (!appends) widget_->text.clear();
     widget_->text += txtToDisplay;
 }
 
@@ -122,14 +129,14 @@ std::string CurrentText::resolvedText(bool withSpaces) const {
 Routine CurrentText::writeLetters(std::string sentence, Asset<AudioClip> clip, bool closesGate) {
     InfoPlayerQX::instance->b_IsSentenceInProcess = closesGate;
     isWriting_ = true;
-    DisplayTextComponent(object(), "");
+    write(object(), "", false);
     const int lettersAStep = 1 + std::max(0, static_cast<int>(std::ceil(sentenceHowManyLetter)));
     std::string_view rest = sentence;
     for (int step = 0; !rest.empty(); ++step) {
         for (UnpausedTimer timer(sentenceSpeedDuration); timer.tick() || isGamePaused();) co_await nextFrame();
         const bool isBreak = rest.front() == kLineBreak;
         if (!isBreak && step % 2 == 0) playTypingSound(clip);
-        DisplayTextComponent(object(), takeLetters(rest, isBreak ? 1 : lettersAStep), true);
+        write(object(), takeLetters(rest, isBreak ? 1 : lettersAStep), true);
         co_await nextFrame();
     }
     isWriting_ = false;
@@ -138,6 +145,13 @@ Routine CurrentText::writeLetters(std::string sentence, Asset<AudioClip> clip, b
 
 void CurrentText::playTypingSound(const Asset<AudioClip>& clip) {
     if (aSource) playOn(aSource, clip ? clip : aSource->clip, aSource->volume);
+}
+
+void checkWrittenByCode(const std::vector<Ref<CurrentText>>& labels) {
+    for (const Ref<CurrentText>& label : labels) {
+        if (label && label->bUpdateDependingLanguage)
+            throw DataError(fmt::format("{} {}", label->object().path(), kNotFollowing));
+    }
 }
 
 }  // namespace QX::Generics

@@ -36,7 +36,8 @@ public:
                                               const Asset<AudioClip>& aClip = {}, bool b_IsSentenceInProcess = true);
     void UpdateText(bool AutoSpaceBetweenTwoText = true, bool bSentence = false, const Asset<AudioClip>& aClip = {},
                     bool b_IsSentenceInProcess = true);
-    /// Writes the widget found on `refObjTxt` at the first use; `b_LetterByLetter` appends.
+    /// Writes the widget found on `refObjTxt` at the first use; `b_LetterByLetter` appends. Code that writes words of
+    /// its own here needs a label that a change of language leaves alone, and an error says so.
     void DisplayTextComponent(SceneObject& refObjTxt, const std::string& txtToDisplay, bool b_LetterByLetter = false);
 
     /// Short forms: a reference, and a string that a change of language leaves as it is.
@@ -52,10 +53,16 @@ private:
     std::string resolvedText(bool withSpaces) const;
     Routine writeLetters(std::string sentence, Asset<AudioClip> clip, bool closesGate);
     void playTypingSound(const Asset<AudioClip>& clip);
+    void write(SceneObject& refObjTxt, const std::string& txtToDisplay, bool appends);
 
     Ref<AudioSource> aSource;
     Ref<Text> widget_;
     bool isWriting_ = false;
+    bool hasReportedWriter_ = false;
 };
+
+/// For a component whose labels it fills with words of its own: throws `DataError` for one that follows the language,
+/// since a change of language would put the label's own text reference in their place.
+void checkWrittenByCode(const std::vector<Ref<CurrentText>>& labels);
 
 }  // namespace QX::Generics

@@ -1,5 +1,6 @@
 #include "core/idioms/Gate.h"
 #include "core/pause/PauseManager.h"
+#include "core/race/CanvasInGameUIRef.h"
 #include "core/text/CurrentText.h"
 #include "core/text/LanguageManager.h"
 #include "engine/storage/KeyValueStore.h"
@@ -34,6 +35,27 @@ TEST_F(TextsTest, AChangeOfLanguageReachesHiddenAndComposedTextsAndIsKept) {
 
     reboot();
     EXPECT_EQ(TextRef::named("framework.buy").text(), "Acheter");
+}
+
+TEST_F(TextsTest, ALabelThatCodeWritesKeepsItsWordsAndMustNotFollowTheLanguage) {
+    boot();
+    const std::string hud = "- {name: Hud, CanvasInGameUIRef: {listPlayerUIElements: [{listTexts: [/Lap, /Place]}]}}\n";
+    const std::string fixed = "- {name: Lap, Text: {}, CurrentText: {bUpdateDependingLanguage: false}}\n";
+    EXPECT_EQ(buildError(hud + fixed + "- {name: Place, Text: {}, CurrentText: {}}"),
+              "test:1: /Place needs 'bUpdateDependingLanguage: false', since code writes it");
+
+    build(fixed + "- {name: Following, Text: {}, CurrentText: {}}");
+    at("Lap").get<CurrentText>()->DisplayTextComponent(at("Lap"), "1/2");
+    the<LanguageManager>().Bool_UpdateSelectedLanguage(1, true);
+    EXPECT_EQ(shown("Lap"), "1/2");
+
+    const std::string complaint = "/Following needs 'bUpdateDependingLanguage: false'";
+    expectError(complaint);
+    for (const std::string place : {"3/8", "2/8"}) {
+        at("Following").get<CurrentText>()->DisplayTextComponent(at("Following"), place);
+    }
+    EXPECT_EQ(shown("Following"), "2/8");
+    EXPECT_EQ(logged(complaint), 1);
 }
 
 TEST_F(TextsTest, AStoredLanguageThatTheGameLacksFallsBackToTheFirst) {
