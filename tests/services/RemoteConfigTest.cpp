@@ -9,6 +9,10 @@ namespace {
 
 using enum AD_Placeholders;
 
+bool contains(const std::string& line, const std::string& text) {
+    return line.find(text) != std::string::npos;
+}
+
 class RemoteConfigTest : public ServicesTest {
 protected:
     RemoteConfigTest() {
@@ -22,6 +26,9 @@ protected:
         const std::string other = R"({"RateUsTimer": 1})";
         answer("/good", 200,
                R"({"RateUsTimer": 77, "OnMode": true, "CanShowBanner": "yes", "CanShowUpdatePanel": true})");
+        answer("/typed", 200, R"({"RateUsTimer": 77, "CappingTime": 45, "CanShowBanner": true, "HideAllAds": true})");
+        answer("/mistyped", 200,
+               R"({"RateUsTimer": "12", "CappingTime": 45.5, "CanShowBanner": 1, "HideAllAds": "true"})");
         answer("/slow", 200, other, 600);
         answer("/failing", 500, other);
         answer("/throttled", 429, other);
@@ -36,19 +43,30 @@ protected:
     ~RemoteConfigTest() override {
         server_.stop();
         thread_.join();
+        setLogSink(previousSink_);
     }
 
+    /// `path` on the test server, or a whole address.
     void launchFrom(const std::string& path, bool online = true) {
         restart();
         device().isOnline = online;
-        device().launchOptions["config-url"] = fmt::format("http://127.0.0.1:{}{}", port_, path);
-        const std::string timeout = path == "/slow" ? "0.1" : "20";
+        device().launchOptions["config-url"] = path.starts_with('/') ? address(path) : path;
+        const std::string timeout = path.ends_with("/slow") ? "0.1" : "20";
         launch(fmt::format("RemoteConfig/JsonConfig: {{timeoutSeconds: {}}}", timeout));
     }
+
+    std::string address(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+
+    /// The lines logged as warnings, which a player sees without asking for the whole log.
+    std::vector<std::string> warnings;
 
     static int number(AD_Placeholders key) { return RemoteConfigManager::Instance->GetRemoteConfigIntegerValue(key); }
 
 private:
+    LogSink previousSink_ = setLogSink([this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+        previousSink_(level, line);
+    });
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
@@ -67,7 +85,6 @@ TEST_F(RemoteConfigTest, AFirstRunOfflineHasTheShippedValuesAndCachesNothing) {
 TEST_F(RemoteConfigTest, AFetchAppliesAndOutlastsBadAnswersAndAnOfflineStart) {
     launchFrom("/good");
     EXPECT_TRUE(remoteFlag(OnMode));
-    EXPECT_FALSE(remoteFlag(CanShowBanner)) << "a value of the wrong type counts as missing";
     EXPECT_EQ(number(CappingTime), 0) << "a missing key takes its type's default";
     EXPECT_TRUE(FirebaseAnalytics::Instance->keyStatus);
 
@@ -79,6 +96,50 @@ TEST_F(RemoteConfigTest, AFetchAppliesAndOutlastsBadAnswersAndAnOfflineStart) {
     EXPECT_EQ(logged("Fetch throttled until"), 1);
     launchFrom("/good", false);
     EXPECT_EQ(number(RateUsTimer), 77);
+}
+
+TEST_F(RemoteConfigTest, AValueOfTheWrongTypeChangesNothingAndIsNamedInAWarning) {
+    launchFrom("/mistyped");
+    EXPECT_EQ(number(RateUsTimer), 300) << "with nothing cached, the shipped value stays";
+    EXPECT_FALSE(prefs().has("RateUsTimer"));
+
+    launchFrom("/typed");
+    warnings.clear();
+    launchFrom("/mistyped");
+    EXPECT_EQ(number(RateUsTimer), 77);
+    EXPECT_EQ(number(CappingTime), 45);
+    EXPECT_TRUE(remoteFlag(CanShowBanner));
+    EXPECT_TRUE(remoteFlag(HideAllAds));
+    restart();
+    build("[{use: services/remote_config}]");
+    EXPECT_EQ(number(CappingTime), 45) << "the cache keeps the good value";
+
+    ASSERT_EQ(warnings.size(), 4U);
+    for (const std::string expected :
+         {R"(RateUsTimer should be a whole number, not "12")", "CappingTime should be a whole number, not 45.5",
+          "CanShowBanner should be true or false, not 1", R"(HideAllAds should be true or false, not "true")"}) {
+        EXPECT_EQ(std::ranges::count_if(warnings, [&](const std::string& line) { return contains(line, expected); }), 1)
+            << expected;
+    }
+}
+
+TEST_F(RemoteConfigTest, AFailedFetchWarnsOnceWithTheAddressAndTheReason) {
+    launchFrom("/typed");
+    const std::pair<std::string, std::string> failures[] = {
+        {address("/malformed"), "not JSON"},
+        {address("/list"), "not a JSON object"},
+        {address("/failing"), "HTTP status 500"},
+        {address("/slow"), "timed out"},
+        {"http://127.0.0.1:1/refused", "Couldn't connect"},
+        {"ftp://127.0.0.1/settings.json", "not supported"},
+    };
+    for (const auto& [url, reason] : failures) {
+        warnings.clear();
+        launchFrom(url);
+        EXPECT_EQ(number(RateUsTimer), 77) << url;
+        ASSERT_EQ(warnings.size(), 1U) << url;
+        EXPECT_TRUE(contains(warnings[0], url) && contains(warnings[0], reason)) << warnings[0];
+    }
 }
 
 TEST_F(ServicesTest, TheShippedFileHasEveryKeyWithItsShippedValue) {
