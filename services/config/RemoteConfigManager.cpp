@@ -6,6 +6,7 @@
 #include "engine/reflect/EnumNames.h"
 #include "engine/storage/KeyValueStore.h"
 #include "kits/config/ConfigSource.h"
+#include "services/shell/ConsentScript.h"
 
 REGISTER_ENUM(AD_Placeholders, HideAllAds, CanShowAppOpen, CanShowAppOpenOnStart, CanShowAppOpenOnResume, CanShowBanner,
               CanShowInterstitial, CanShowRewarded, CanShowAdaptiveBanner, CanShowUpdatePanel, CurrentVersion,
@@ -124,7 +125,8 @@ void RemoteConfigManager::InitializeAfterInternet() {
 
 void RemoteConfigManager::startUp() {
     readCache();
-    if (device().isOnline && !source->isSignedIn()) source->signInAnonymously();
+    // Signing in names this installation to the service, which only a player who accepted has agreed to.
+    if (device().isOnline && ConsentScript::hasAccepted() && !source->isSignedIn()) source->signInAnonymously();
     runInBackground(*this, source->prepareFetch(), [this](const ConfigResponse& response) {
         if (response.status == ConfigResponse::Status::Success) ApplyRemoteConfig(response);
         reportFailure(response);

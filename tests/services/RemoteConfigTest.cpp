@@ -1,5 +1,7 @@
 #include <httplib.h>
 
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "services/analytics/FirebaseAnalytics.h"
@@ -35,6 +37,11 @@ protected:
         answer("/malformed", 200, R"({"RateUsTimer": 1)");
         answer("/list", 200, "[1]");
         answer("/large", 200, other + std::string(100'000, ' '));
+        server_.Get("/named", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex_);
+            names_.insert(request.get_header_value("X-Installation-Id"));
+            response.set_content("{}", "application/json");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
@@ -57,6 +64,12 @@ protected:
 
     std::string address(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
 
+    /// The installation ids that the requests to "/named" have carried since the last call, empty for none.
+    std::set<std::string> takeNames() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(names_, {});
+    }
+
     /// The lines logged as warnings, which a player sees without asking for the whole log.
     std::vector<std::string> warnings;
 
@@ -67,6 +80,8 @@ private:
         if (level == LogLevel::Warning) warnings.emplace_back(line);
         previousSink_(level, line);
     });
+    std::mutex mutex_;
+    std::set<std::string> names_;
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
@@ -140,6 +155,20 @@ TEST_F(RemoteConfigTest, AFailedFetchWarnsOnceWithTheAddressAndTheReason) {
         ASSERT_EQ(warnings.size(), 1U) << url;
         EXPECT_TRUE(contains(warnings[0], url) && contains(warnings[0], reason)) << warnings[0];
     }
+}
+
+TEST_F(RemoteConfigTest, OnlyAPlayerWhoAcceptedIsToldApartFromOthers) {
+    // Analytics makes a fetch of its own, which never names the installation.
+    const auto idsSent = [this] {
+        launchFrom("/named");
+        return takeNames();
+    };
+    EXPECT_EQ(idsSent(), std::set<std::string>{""}) << "before an answer, or after a refusal";
+    prefs().setInt("IsFirsttime", 1);
+    const std::set<std::string> accepted = idsSent();
+    ASSERT_EQ(accepted.size(), 2U);
+    EXPECT_EQ(accepted.rbegin()->size(), 16U);
+    EXPECT_EQ(idsSent(), accepted);
 }
 
 TEST_F(ServicesTest, TheShippedFileHasEveryKeyWithItsShippedValue) {
