@@ -40,8 +40,9 @@ ConfigResponse download(const HttpRequest& request, std::int64_t now, const Canc
     if (response.status == kTooManyRequests) {
         return {.status = Status::Throttled, .time = now + response.retrySeconds, .address = request.url};
     }
-    if (response.status != kOk)
+    if (response.status != kOk) {
         return failure(request.url, fmt::format("the server answered with HTTP status {}", response.status));
+    }
     return parse(response.body, now, request.url);
 }
 
