@@ -15,6 +15,10 @@ struct ConfigResponse {
     Json values;
     /// When it was fetched or, if throttled, when to ask again; as `calendarTime`.
     std::int64_t time = 0;
+    /// The web address or file that was asked.
+    std::string address;
+    /// Why it failed, for a person to read; empty when nothing was asked, as while offline.
+    std::string reason;
 };
 
 /// A service that holds settings which can change without a new build.

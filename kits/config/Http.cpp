@@ -1,6 +1,7 @@
 #include "kits/config/Http.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <mutex>
 #include <utility>
@@ -16,11 +17,14 @@ struct Transfer {
     const HttpRequest& request;
     const engine::Cancelled& cancelled;
     std::string body;
+    bool tooLarge = false;
+    char error[CURL_ERROR_SIZE] = {};
 };
 
 std::size_t receive(char* bytes, std::size_t, std::size_t count, void* context) {
     Transfer& transfer = *static_cast<Transfer*>(context);
-    if (std::cmp_greater(transfer.body.size() + count, transfer.request.maxBytes)) return 0;
+    transfer.tooLarge = std::cmp_greater(transfer.body.size() + count, transfer.request.maxBytes);
+    if (transfer.tooLarge) return 0;
     transfer.body.append(bytes, count);
     return count;
 }
@@ -41,6 +45,13 @@ void configure(CURL* curl, Transfer& transfer) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, shouldAbort);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, transfer.error);
+}
+
+/// The detailed message names the host and the time-out, where curl's short one does not.
+std::string describe(CURLcode code, const Transfer& transfer) {
+    if (transfer.tooLarge) return fmt::format("the answer is longer than {} bytes", transfer.request.maxBytes);
+    return transfer.error[0] != 0 ? transfer.error : curl_easy_strerror(code);
 }
 
 }  // namespace
@@ -52,11 +63,13 @@ HttpResponse httpGet(const HttpRequest& request, const engine::Cancelled& cancel
     const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
         request.header.empty() ? nullptr : curl_slist_append(nullptr, request.header.c_str()), curl_slist_free_all);
     const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) return {};
+    if (!curl) return {.error = "the transfer could not be set up"};
     Transfer transfer{request, cancelled};
     configure(curl.get(), transfer);
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
-    if (curl_easy_perform(curl.get()) != CURLE_OK) return {};
+    if (const CURLcode code = curl_easy_perform(curl.get()); code != CURLE_OK) {
+        return {.error = describe(code, transfer)};
+    }
 
     long status = 0;
     curl_off_t retrySeconds = 0;

@@ -19,6 +19,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::int64_t retrySeconds = 0;
+    /// Why there was no whole answer, for a person to read; empty when there was one.
+    std::string error;
 };
 
 /// Blocks. Speaks only HTTP and HTTPS.

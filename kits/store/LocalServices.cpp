@@ -23,8 +23,9 @@ Routine StorePageReview::requestTicket(std::string* ticket) {
 Routine StorePageReview::launch(std::string ticket, bool* succeeded) {
     // Long enough for the player to see the stars that they gave.
     constexpr float kDialogSeconds = 1;
-    *succeeded = ticket == installationId();
-    if (*succeeded && !storePage.empty()) device().openUrl(storePage);
+    // Without a store page nothing is shown, and the game must not count that as a review.
+    *succeeded = ticket == installationId() && !storePage.empty();
+    if (*succeeded) device().openUrl(storePage);
     co_await realSeconds(kDialogSeconds);
 }
 

@@ -4,7 +4,7 @@
 
 namespace kits {
 
-/// A desktop has no store dialog: this opens the game's store page, if one is set.
+/// A desktop has no store dialog: this opens the game's store page, and fails when none is set.
 class StorePageReview : public StoreReview {
 public:
     std::string storePage;

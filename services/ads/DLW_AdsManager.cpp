@@ -26,24 +26,24 @@ void noteAdShown() {
     if (wrapper()) wrapper()->AdShown = true;
 }
 
-bool mayShowView(AD_Placeholders kind) {
-    if (!adsAreOn()) return false;
-    if (!remoteFlag(kind)) {
-        logInfo("No Banner Ads To Show");
+/// Whether a banner view may change; when not, says why in the words that the caller gives.
+bool mayChangeView(AD_Placeholders kind, std::string_view flagOff, std::string_view noWrapper) {
+    const bool allowed = remoteFlag(kind);
+    if (!allowed) {
+        logInfo("{}", flagOff);
     } else if (!wrapper()) {
-        logInfo("NO Banner Ads Or Instance Found");
+        logInfo("{}", noWrapper);
     }
-    return remoteFlag(kind) && wrapper();
+    return allowed && wrapper();
+}
+
+bool mayShowView(AD_Placeholders kind) {
+    return adsAreOn() && mayChangeView(kind, "No Banner Ads To Show", "NO Banner Ads Or Instance Found");
 }
 
 bool mayHideView(AD_Placeholders kind) {
-    if (!RemoteConfigManager::Instance) return false;
-    if (!remoteFlag(kind)) {
-        logInfo("No Banner Ads to Hide");
-    } else if (!wrapper()) {
-        logInfo("NO Banner Ads to Hide Or Instance Found");
-    }
-    return remoteFlag(kind) && wrapper();
+    return RemoteConfigManager::Instance &&
+           mayChangeView(kind, "No Banner Ads to Hide", "NO Banner Ads to Hide Or Instance Found");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/reflect/EnumNames.h"
 #include "engine/storage/KeyValueStore.h"
 #include "kits/config/ConfigSource.h"
+#include "services/shell/ConsentScript.h"
 
 REGISTER_ENUM(AD_Placeholders, HideAllAds, CanShowAppOpen, CanShowAppOpenOnStart, CanShowAppOpenOnResume, CanShowBanner,
               CanShowInterstitial, CanShowRewarded, CanShowAdaptiveBanner, CanShowUpdatePanel, CurrentVersion,
@@ -27,21 +28,78 @@ namespace {
 
 using Type = RemoteConfigVariableType;
 
-/// What is missing, or of another type, takes the type's own default rather than the shipped one.
-KeyValueStore::Value cacheValueOf(const Json& fetched, Type type) {
+/// What a person calls each type, for the warning about a value of another.
+std::string_view describe(Type type) {
     switch (type) {
         case Type::BoolType:
-            return RemoteConfigManager::ConvertBoolToInteger(fetched.flag().value_or(false));
+            return "true or false";
         case Type::IntegerType:
-            return fetched.whole().value_or(0);
+            return "a whole number";
         case Type::FloatType:
-            return static_cast<float>(fetched.decimal().value_or(0));
+            return "a number";
         case Type::StringType:
-            return fetched.text().value_or("");
+            return "a text";
         case Type::JsonType:
             break;
     }
-    return fetched.isObject() || fetched.isList() ? fetched.dump() : "{}";
+    return "a JSON object or list";
+}
+
+/// A missing key takes its type's own default rather than the shipped one.
+KeyValueStore::Value missingValue(Type type) {
+    switch (type) {
+        case Type::BoolType:
+        case Type::IntegerType:
+            return 0;
+        case Type::FloatType:
+            return 0.F;
+        case Type::StringType:
+            return std::string();
+        case Type::JsonType:
+            break;
+    }
+    return std::string("{}");
+}
+
+/// Nothing when the value is of another type.
+std::optional<KeyValueStore::Value> cacheValueOf(const Json& fetched, Type type) {
+    using Value = KeyValueStore::Value;
+    switch (type) {
+        case Type::BoolType:
+            if (const auto flag = fetched.flag()) return Value(RemoteConfigManager::ConvertBoolToInteger(*flag));
+            break;
+        case Type::IntegerType:
+            if (const auto whole = fetched.whole()) return Value(*whole);
+            break;
+        case Type::FloatType:
+            if (const auto decimal = fetched.decimal()) return Value(static_cast<float>(*decimal));
+            break;
+        case Type::StringType:
+            if (const auto text = fetched.text()) return Value(*text);
+            break;
+        case Type::JsonType:
+            if (fetched.isObject() || fetched.isList()) return Value(fetched.dump());
+            break;
+    }
+    return std::nullopt;
+}
+
+/// A value of another type is a mistake at the service: it must not stand in for a good cached one.
+void cacheFetched(const Json& fetched, const RemoteConfigVariable& variable) {
+    constexpr std::size_t kLongestValueShown = 40;
+    const std::string key = nameOf(variable.placeholderName);
+    if (fetched.isNull()) return prefs().set(key, missingValue(variable.variableType));
+    if (const auto value = cacheValueOf(fetched, variable.variableType)) return prefs().set(key, *value);
+    std::string shown = fetched.dump();
+    if (shown.size() > kLongestValueShown) shown = shown.substr(0, kLongestValueShown) + "...";
+    logWarning("The remote setting {} should be {}, not {}: it keeps its value", key, describe(variable.variableType),
+               shown);
+}
+
+void reportFailure(const ConfigResponse& response) {
+    if (response.reason.empty()) return;
+    logWarning("The remote settings could not be fetched from {}: {}. The cached values stay.", response.address,
+               response.reason);
 }
 
 void readCached(RemoteConfigVariable& variable) {
@@ -67,17 +125,18 @@ void RemoteConfigManager::InitializeAfterInternet() {
 
 void RemoteConfigManager::startUp() {
     readCache();
-    if (device().isOnline && !source->isSignedIn()) source->signInAnonymously();
+    // Signing in names this installation to the service, which only a player who accepted has agreed to.
+    if (device().isOnline && ConsentScript::hasAccepted() && !source->isSignedIn()) source->signInAnonymously();
     runInBackground(*this, source->prepareFetch(), [this](const ConfigResponse& response) {
         if (response.status == ConfigResponse::Status::Success) ApplyRemoteConfig(response);
+        reportFailure(response);
     });
 }
 
 void RemoteConfigManager::ApplyRemoteConfig(const ConfigResponse& response) {
     isInitialized = true;
     for (const RemoteConfigVariable& variable : remoteConfigVariables) {
-        const std::string key = nameOf(variable.placeholderName);
-        prefs().set(key, cacheValueOf(response.values[key], variable.variableType));
+        cacheFetched(response.values[nameOf(variable.placeholderName)], variable);
     }
     readCache();
     logInfo("RemoteConfigInIt");

@@ -92,9 +92,30 @@ TEST_F(ShellTest, ALowRatingIsAskedForAgainAndAHighOneNever) {
     run(10.1F);
     findObject("Rate 5")->get<Button>()->submit();
     EXPECT_TRUE(RateUsManager::RateUsShown());
-    run(1.5F);
+    run(4.1F);
     the<RateUsManager>().ShowLocalRateUsScreen();
     EXPECT_FALSE(at("RateUs/Prompt").isActive());
+}
+
+TEST_F(ShellTest, AHighRatingOpensTheStorePageOrTakesTheErrorPath) {
+    for (const auto& [page, opens] : {std::pair{"", 0}, {"https://example.com/store", 1}}) {
+        restart();
+        prefs().clear();
+        launch(fmt::format("Analytics/StorePageReview: {{storePage: \"{}\"}}", page));
+        SceneObject& rateUs = build("[{use: services/rate_us}]");
+        int opened = 0;
+        device().urlOpened.subscribe(rateUs, [&opened](const std::string&) { ++opened; });
+        const int errorsBefore = logged("LaunchReviewFlowError");
+        the<RateUsManager>().ShowLocalRateUsScreen();
+        findObject("Rate 5")->get<Button>()->submit();
+        run(1.5F);
+        EXPECT_EQ(opened, opens) << page;
+        EXPECT_EQ(logged("LaunchReviewFlowError") - errorsBefore, 1 - opens) << page;
+        EXPECT_EQ(at("RateUs/Prompt").isActive(), opens == 0) << "an error leaves the prompt to its own closing";
+        run(3);
+        EXPECT_FALSE(at("RateUs/Prompt").isActive());
+        EXPECT_EQ(timeScale(), 1);
+    }
 }
 
 TEST_F(ShellTest, AClickAfterSeveralRotationsOpensTheShownAppOnce) {
