@@ -111,9 +111,8 @@ Routine gatherAlternativeRoutes() {
 
 Routine holdRacersOnCourse() {
     for (const Ref<VehicleInfo>& racer : racers()) {
-        racer->b_IsVehicleAvailableToMove = true;
+        StepsAssistantModes::letMove(*racer);
         racer->b_IsPlayerInputAvailable = false;
-        racer->object().get<VehicleInitAudio>()->bInitAudioSource();
         setAutopilot(*racer, false);
     }
     co_await nextFrame();
@@ -170,6 +169,11 @@ Routine StepsAssistantModes::initRaceModules() {
     co_await until([] { return MinimapManager::instance->bInitMiniMap(); });
     co_await until([] { return VehicleFlagManager::instance->bInitVehicleFlag(); });
     co_await until([] { return InitUIDependingGameMode::instance->bInitSpliScreenUI(); });
+}
+
+void StepsAssistantModes::letMove(VehicleInfo& racer) {
+    racer.b_IsVehicleAvailableToMove = true;
+    if (const Ref<VehicleInitAudio> audio = racer.object().get<VehicleInitAudio>()) audio->bInitAudioSource();
 }
 
 bool StepsAssistantModes::bInitTrackFolder() {

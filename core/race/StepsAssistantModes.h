@@ -5,6 +5,7 @@
 namespace QX::Generics {
 
 class TutoManager;
+class VehicleInfo;
 
 /// The steps of a race scene's sequences, from the spawn to the result page.
 class StepsAssistantModes : public PairStepComponent {
@@ -39,6 +40,8 @@ public:
 
     /// Runs the init steps of the race's modules, in the order in which they depend on each other.
     static Routine initRaceModules();
+    /// Lets the racer move and starts its sounds; scene data may give it none.
+    static void letMove(VehicleInfo& racer);
 };
 
 }  // namespace QX::Generics

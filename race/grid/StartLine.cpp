@@ -9,10 +9,9 @@ namespace QX::Generics {
 
 namespace {
 
-Vec3 secondAxis(Vec3 side) {
-    const Vec3 axis = normalized(glm::cross(side, -kRight));
-    return axis == Vec3(0) ? -kUp : axis;
-}
+/// A slot's y offset lowers it. Taking the axis from the side instead would turn it upwards, and the racers upside
+/// down, on a track whose first stretch heads towards -x.
+constexpr Vec3 kDown = -kUp;
 
 }  // namespace
 
@@ -39,13 +38,12 @@ bool StartLine::ReturnGridPosition(int whichPosOnGrid, Ref<SceneObject> Grp_Vehi
     const Vec3 offset = listOffsetOnGrid[slot % countOf(listOffsetOnGrid)];
     const Vec3 forward = normalized(origin2 - origin);
     const Vec3 side = normalized(glm::cross(forward, kUp));
-    const Vec3 second = secondAxis(side);
 
     const SceneObject& body = Grp_Vehicle->get<VehiclePrefabInit>()->vehicleInfo->object();
     const Ref<IVehicleStartLine<Vec3>> vehicle = body.get<IVehicleStartLine<Vec3>>();
     vehicle->InitVehiclePosition(origin - forward * (distanceBack(slot) + offset.z) + side * offset.x +
-                                 second * offset.y);
-    body.get<IGyroStartLine<Quat>>()->InitVehicleGyroPosition(lookRotation(-forward, -second));
+                                 kDown * offset.y);
+    body.get<IGyroStartLine<Quat>>()->InitVehicleGyroPosition(lookRotation(-forward, kUp));
     vehicle->InitVehicleOffsetPosition({-offset.x, offset.y, 0});
     return true;
 }

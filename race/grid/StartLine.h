@@ -41,7 +41,7 @@ public:
     int HowManyVehicleByGridLine = 2;
     /// Each further row is this much nearer the line.
     float ForwardDistanceFromOtherOneVehicle = 50;
-    /// Used in turn: x to the left, y along the grid's second axis, z backwards.
+    /// Used in turn: x to the left, y down, z backwards, whichever way the track starts.
     std::vector<Vec3> listOffsetOnGrid;
     Vec3 origin;
     Vec3 origin2;

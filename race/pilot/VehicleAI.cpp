@@ -40,7 +40,7 @@ bool VehicleAI::bInitVehicleAI() {
     vehicleInputs = object().get<VehicleInputs>();
     if (vehiclePathFollow->target) Target = vehiclePathFollow->target->child(0);
     vehicleInfo->DisableAIDuringInitialisationIfNeeded();
-    if (Target && playerNumber() >= menuSelection().HowManyPlayer) addSpeedOffset();
+    if (Target && !menuSelection().isPlayer(playerNumber())) addSpeedOffset();
     return finishInit();
 }
 

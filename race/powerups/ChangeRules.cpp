@@ -9,15 +9,15 @@ namespace QX::Generics {
 
 namespace {
 
-/// Below this a computer pilot takes almost anything.
-constexpr int kLowLife = 5;
+/// With less life than this, a computer pilot gives up what it holds for almost any pickup.
+constexpr int kDesperateBelowLife = 5;
 
 struct Contact {
     int held;
     int offered;
     bool keeps;
     bool isPilot;
-    bool isHurt;
+    bool isDesperate;
     bool isLeader;
 
     bool playerKeeps() const { return keeps && !isPilot; }
@@ -49,20 +49,20 @@ bool AIReloadMachineGun(const Contact& contact) {
     const int offered = contact.offered;
     const bool isWanted = offered == PowerUpId::kMachineGun || offered == PowerUpId::kRepair ||
                           offered == PowerUpId::kMine || (offered == PowerUpId::kShield && contact.isLeader);
-    return contact.pilotKeeps() && contact.held == PowerUpId::kMachineGun && (isWanted || contact.isHurt);
+    return contact.pilotKeeps() && contact.held == PowerUpId::kMachineGun && (isWanted || contact.isDesperate);
 }
 
 bool AIWithShield(const Contact& contact) {
     return contact.pilotKeeps() && contact.held == PowerUpId::kShield &&
-           (contact.offered != PowerUpId::kShield || contact.isHurt);
+           (contact.offered != PowerUpId::kShield || contact.isDesperate);
 }
 
 bool AIWithMine(const Contact& contact) {
-    return contact.pilotKeeps() && (contact.tradesAway(PowerUpId::kMine) || contact.isHurt);
+    return contact.pilotKeeps() && (contact.tradesAway(PowerUpId::kMine) || contact.isDesperate);
 }
 
 bool AIWithMissile(const Contact& contact) {
-    return contact.pilotKeeps() && (contact.tradesAway(PowerUpId::kMissile) || contact.isHurt);
+    return contact.pilotKeeps() && (contact.tradesAway(PowerUpId::kMissile) || contact.isDesperate);
 }
 
 /// By rule number.
@@ -80,7 +80,7 @@ bool PowerUpsSystemAssistant::AllowToChangePowerUp(PUAllowChange change) {
                               .offered = change.powerUpsItems.PowerType,
                               .keeps = system.bKeepSelectedPowerUp,
                               .isPilot = system.isComputerFlown(),
-                              .isHurt = system.vehicleDamage->lifePoints < kLowLife,
+                              .isDesperate = system.vehicleDamage->lifePoints < kDesperateBelowLife,
                               .isLeader = standing && standing->RacePos == 0});
 }
 

@@ -80,19 +80,15 @@ void PowerUpsSystem::onFirstRun() {
     inputs.PowerUpGetKeyUp.subscribe(*this, &PowerUpsSystem::PowerUpGetKeyUp);
 }
 
-bool PowerUpsSystem::isAI() const {
-    return playerNumber() >= menuSelection().HowManyPlayer || isComputerFlown();
-}
-
 Ref<Cam_Follow> PowerUpsSystem::playerRig() const {
     const std::vector<Ref<Cam_Follow>> rigs = Cam_Follow::rigsOf(playerNumber());
-    return isAI() || rigs.empty() ? nullptr : rigs.back();
+    return !isPlayerFlown() || rigs.empty() ? nullptr : rigs.back();
 }
 
 bool PowerUpsSystem::bInitPowerUpsSystem() {
     findHandlers();
     reportUnhandledPickups();
-    if (!isAI()) initForPlayer();
+    if (isPlayerFlown()) initForPlayer();
     if (playerNumber() >= kFirstDelayedRacer && menuSelection().HowManyPlayer > 0) startRoutine(delayActivation());
     callEach(*this, objPUInitList, powerUpInit, &IPowerUpSystemInit<PUInfo>::InitPowerUp);
     NewPowerUp(PowerUpId::kNone);

@@ -83,8 +83,6 @@ public:
     void DisableAllPowerUps();
     void SetIsPowerUpAvailable(bool state) { b_PowerUpsAllowed = state; }
     bool holds(int powerUp) const { return currentPowerUps == powerUp; }
-    /// Unlike `isComputerFlown`, it is true from the spawn on for a racer that is no player's.
-    bool isAI() const;
     /// The camera rig of the player who flies it, if any.
     Ref<Cam_Follow> playerRig() const;
 

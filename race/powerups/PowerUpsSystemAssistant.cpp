@@ -29,10 +29,11 @@ REGISTER(PowerUpsSystemAssistant) {
 
 void PowerUpsSystemAssistant::InitPowerUp(PUInfo info) {
     PowerUpsSystem& system = info.powerUpsSystem;
-    if (info.ID == PowerUpId::kMachineGun)
-        puMachineGun.InitMachineGunPowerUp(system.isAI(), system.aSourcePowerUps, system);
-    if (info.ID == PowerUpId::kMine) puMine.InitMinePowerUp(system.isAI(), system);
-    if (info.ID == PowerUpId::kMissile) pu_Missile.InitMissilePowerUp(system.isAI(), system);
+    // Called at the vehicle's init too, when no computer pilot is on yet.
+    const bool isAI = !system.isPlayerFlown();
+    if (info.ID == PowerUpId::kMachineGun) puMachineGun.InitMachineGunPowerUp(isAI, system.aSourcePowerUps, system);
+    if (info.ID == PowerUpId::kMine) puMine.InitMinePowerUp(isAI, system);
+    if (info.ID == PowerUpId::kMissile) pu_Missile.InitMissilePowerUp(isAI, system);
 }
 
 void PowerUpsSystemAssistant::OnTriggerEnterPowerUp(PUInfo info) {

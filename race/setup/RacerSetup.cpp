@@ -26,7 +26,7 @@ bool RacerSetup::takeHudWidgets() {
     if (bar) object().get<VehicleBooster>()->showGaugeOn(bar);
     PowerUpsSystem& powerUps = *object().get<PowerUpsSystem>();
     for (const Ref<WeaponsHud>& hud : findComponents<WeaponsHud>(Search::All)) {
-        if (!powerUps.isAI() && hud->player == playerNumber()) hud->serve(powerUps);
+        if (isPlayerFlown() && hud->player == playerNumber()) hud->serve(powerUps);
     }
     return true;
 }

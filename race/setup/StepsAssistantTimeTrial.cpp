@@ -4,7 +4,6 @@
 #include "core/race/StepsAssistantModes.h"
 #include "core/race/VehiclesRef.h"
 #include "race/powerups/pickups/PowerUpsItems.h"
-#include "vehicles/effects/VehicleInitAudio.h"
 
 namespace QX::Generics {
 
@@ -18,10 +17,7 @@ Routine spawnRacers() {
 
 Routine letVehiclesMove() {
     logInfo("Time Trial Step 3:  -> Allow Vehicles To Move");
-    for (const Ref<VehicleInfo>& racer : VehiclesRef::instance->listVehicles) {
-        racer->b_IsVehicleAvailableToMove = true;
-        if (const Ref<VehicleInitAudio> audio = racer->object().get<VehicleInitAudio>()) audio->bInitAudioSource();
-    }
+    for (const Ref<VehicleInfo>& racer : VehiclesRef::instance->listVehicles) StepsAssistantModes::letMove(*racer);
     co_return;
 }
 

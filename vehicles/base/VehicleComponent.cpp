@@ -1,5 +1,6 @@
 #include "vehicles/base/VehicleComponent.h"
 
+#include "core/records/DataRef.h"
 #include "race/pilot/VehicleAI.h"
 #include "vehicles/base/VehicleInfo.h"
 #include "vehicles/base/VehiclePrefabInit.h"
@@ -24,6 +25,10 @@ bool VehicleComponent::isHuman() const {
 
 bool VehicleComponent::isComputerFlown() const {
     return vehicleAI && vehicleAI->isEnabled();
+}
+
+bool VehicleComponent::isPlayerFlown() const {
+    return menuSelection().isPlayer(playerNumber()) && !isComputerFlown();
 }
 
 void VehicleComponent::onCreate() {

@@ -22,10 +22,14 @@ public:
     bool isRunning() const;
 
     int playerNumber() const;
-    /// By its place in the roster, whoever flies it now.
+    /// By its place in the roster, whoever flies it now: the test that gives it a player's tuning and sounds.
     bool isHuman() const;
-    /// True for a human's vehicle too, once the autopilot has taken over.
+    /// Its computer pilot is on: who flies it once the race is under way. True for a human's vehicle too, once the
+    /// autopilot has taken over.
     bool isComputerFlown() const;
+    /// The same test for the set-up, before the release switches the pilots on: a player takes its seat and its
+    /// computer pilot is off. Unlike `isHuman`, false for every racer of a race without players.
+    bool isPlayerFlown() const;
 
 protected:
     /// Finds the three references. An override calls this first.

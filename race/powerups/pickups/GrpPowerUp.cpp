@@ -12,23 +12,24 @@ namespace QX::Generics {
 namespace {
 
 constexpr int kPercent = 100;
-constexpr int kLowLife = 5;
+/// With this much life or less, a computer pilot looks for a repair, and a shield only now and then.
+constexpr int kWoundedAtMostLife = 5;
 
 /// What a rule goes by. Its figures are chances in a hundred.
 struct Situation {
     int draw;
     bool isLeader;
-    bool isHurt;
+    bool isWounded;
     bool holdsOne;
     bool isAheadOfPlayers;
 };
 
 bool ShieldRules(const Situation& pilot) {
-    return !pilot.holdsOne && (pilot.isHurt ? pilot.draw < 10 : pilot.isLeader && pilot.draw < 70);
+    return !pilot.holdsOne && (pilot.isWounded ? pilot.draw < 10 : pilot.isLeader && pilot.draw < 70);
 }
 
 bool RepairRules(const Situation& pilot) {
-    return !pilot.holdsOne && (pilot.isHurt ? pilot.draw < 90 : pilot.isLeader && pilot.draw < 50);
+    return !pilot.holdsOne && (pilot.isWounded ? pilot.draw < 90 : pilot.isLeader && pilot.draw < 50);
 }
 
 bool MineRules(const Situation& pilot) {
@@ -111,7 +112,7 @@ Ref<SceneObject> GrpPowerUp::PowerUpSelectionRules(PowerUpsList choice) {
     const int draw = rng().range(0, kPercent);
     for (const int index : choice.powerUpsList) {
         if (!IsPowerUpAvailable(index) || !gives(index, rule.powerUp)) continue;
-        if (rule.wants({draw, placeOf(racer) == 0, system.vehicleDamage->lifePoints <= kLowLife,
+        if (rule.wants({draw, placeOf(racer) == 0, system.vehicleDamage->lifePoints <= kWoundedAtMostLife,
                         system.holds(rule.powerUp), IsAiInFrontOffPlayers(rule.powerUp, index, racer)})) {
             listLookAtPowerUp[index].b_PowerUpAvailable = false;
             return listLookAtPowerUp[index].powerUpToLookAT;

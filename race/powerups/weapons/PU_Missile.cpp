@@ -123,7 +123,7 @@ void PU_Missile::instantiateMissile(Ref<AudioSource> aSource, Ref<SceneObject> v
 void PU_Missile::DisableMissilePowerUp(int whichCamToCheck) {
     currentMissileNumber = 0;
     b_Is_Missile_Available = false;
-    if (!powerUpsSystem->isAI()) hideMarkers(whichCamToCheck);
+    if (!powerUpsSystem->isComputerFlown()) hideMarkers(whichCamToCheck);
 }
 
 void PU_Missile::AddToMissileToTheList(Ref<SceneObject> missile) {

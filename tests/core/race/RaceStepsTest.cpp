@@ -4,6 +4,7 @@
 #include "core/race/VehiclesRef.h"
 #include "tests/vehicles/FlightTest.h"
 #include "vehicles/aircraft/AircraftOutfit.h"
+#include "vehicles/effects/VehicleInitAudio.h"
 
 using RaceSteps = FlightTest;
 
@@ -41,6 +42,9 @@ TEST_F(RaceSteps, RacersFlyStraightUntilTheReleaseHandsThemToPlayersAndPilots) {
     menuSelection().HowManyPlayer = 2;
     buildTrack();
     spawn({0, 1, 2});
+    // Scene data may give a racer no sounds.
+    part<VehicleInitAudio>(2).destroyComponent();
+    frames();
     finishStep(&StepsAssistantModes::bStep2_TT_AllowVehiclesToMoveAllAI);
     hold(InputButton::kLeft);
     EXPECT_EQ(turnDuring(1), 0);
