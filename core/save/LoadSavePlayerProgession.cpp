@@ -48,14 +48,17 @@ bool LoadSavePlayerProgession::B_LoadPlayerProgression() {
     return loadInProgress.step(*this, load());
 }
 
-Routine LoadSavePlayerProgession::load() {
-    const std::string name = SaveName + std::to_string(currentSelectedSlot);
-    const std::string record = SaveManager::instance->LoadDAT(name);
-    const std::vector<std::string> sections = split(record, kSectionEnd);
+bool LoadSavePlayerProgession::hasItsSections(const std::vector<std::string>& pieces) const {
     // A whole record has one piece more than it has sections, an empty one.
-    isDamaged_ = !record.empty() && (countOf(sections) != methodsListLoad.size() + 1 || !sections.back().empty());
+    return pieces.back().empty() && countOf(pieces) == methodsListLoad.size() + 1;
+}
+
+Routine LoadSavePlayerProgession::load() {
+    const SaveReading saved(SaveName + std::to_string(currentSelectedSlot));
+    const std::vector<std::string> sections = split(saved.text(), kSectionEnd);
+    isDamaged_ = !saved.isEmpty() && !hasItsSections(sections);
     co_await until([&] { return CallMethods_Pc::Call_A_Method_LoadInfoPlayer(methodsListLoad, sections); });
-    if (isDamaged_) SaveManager::instance->keepDamagedCopy(name);
+    saved.finish(!isDamaged_);
 }
 
 void LoadSavePlayerProgession::SavePlayerProgression() {

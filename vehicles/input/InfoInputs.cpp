@@ -178,14 +178,12 @@ bool InfoInputs::Bool_LoadAllInputs() {
     if (ListOfInputsForEachPlayerReminder.empty()) {
         copyBindings(ListOfInputsForEachPlayer, ListOfInputsForEachPlayerReminder);
     }
-    const std::string saved = SaveManager::instance->LoadDAT(SaveName);
+    const SaveReading saved(SaveName);
     Players trial;
     copyBindings(ListOfInputsForEachPlayer, trial);
-    if (readBindings(saved, trial)) {
-        readBindings(saved, ListOfInputsForEachPlayer);
-    } else if (!saved.empty()) {
-        SaveManager::instance->keepDamagedCopy(SaveName);
-    }
+    const bool fits = readBindings(saved.text(), trial);
+    if (fits) readBindings(saved.text(), ListOfInputsForEachPlayer);
+    saved.finish(fits);
     return true;
 }
 
