@@ -57,7 +57,8 @@ bool SoundManager::readVolumes(const std::string& text) {
         if (isPosition) listAudioGroupParams[i].volume = volume;
         isSound = isSound && isPosition;
     }
-    return isSound && numbers.size() == listAudioGroupParams.size();
+    // Before a group was added there were fewer numbers; the new groups keep their first-run volume.
+    return isSound && numbers.size() <= listAudioGroupParams.size();
 }
 
 bool SoundManager::Bool_SaveMixerValues() {

@@ -49,8 +49,10 @@ bool LoadSavePlayerProgession::B_LoadPlayerProgression() {
 }
 
 bool LoadSavePlayerProgession::hasItsSections(const std::vector<std::string>& pieces) const {
-    // A whole record has one piece more than it has sections, an empty one.
-    return pieces.back().empty() && countOf(pieces) == methodsListLoad.size() + 1;
+    // A whole record has one piece more than it has sections, an empty one. A newer game may have written one more
+    // section, which is not read.
+    const int unread = countOf(pieces) - 1 - methodsListLoad.size();
+    return pieces.back().empty() && (unread == 0 || unread == 1);
 }
 
 Routine LoadSavePlayerProgession::load() {
