@@ -37,11 +37,11 @@ bool SoundManager::B_LoadGroupVolumes() {
 }
 
 Routine SoundManager::load() {
-    const std::string text = SaveManager::instance->LoadDAT(SaveName);
-    if (text.empty()) {
+    const SaveReading saved(SaveName);
+    if (saved.isEmpty()) {
         Bool_SaveMixerValues();
-    } else if (!readVolumes(text)) {
-        SaveManager::instance->keepDamagedCopy(SaveName);
+    } else {
+        saved.finish(readVolumes(saved.text()));
     }
     for (int i = 0; i < countOf(listAudioGroupParams); ++i) UpdateAudioMixerGroups(i, listAudioGroupParams[i].volume);
     co_return;
@@ -57,7 +57,8 @@ bool SoundManager::readVolumes(const std::string& text) {
         if (isPosition) listAudioGroupParams[i].volume = volume;
         isSound = isSound && isPosition;
     }
-    return isSound && numbers.size() == listAudioGroupParams.size();
+    // Before a group was added there were fewer numbers; the new groups keep their first-run volume.
+    return isSound && numbers.size() <= listAudioGroupParams.size();
 }
 
 bool SoundManager::Bool_SaveMixerValues() {

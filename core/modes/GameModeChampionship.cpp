@@ -19,8 +19,10 @@ bool GameModeChampionship::Init(const std::string& sData) {
     listChampionshipState = flagsOf(championships, &ChampionshipModeData::_Championship::Unlock);
     listChampionshipPosition.assign(championships.size(), kNeverFinished);
     SectionReader section(sData);
-    section.counted(listChampionshipState);
-    section.counted(listChampionshipPosition);
+    const int unlocks = section.counted(listChampionshipState);
+    const int positions = section.counted(listChampionshipPosition);
+    // Both lists are of the same championships.
+    section.require(unlocks == positions);
     return section.wasSound();
 }
 

@@ -49,7 +49,9 @@ bool GameModeTimeTrial::InitLeaderboards(const std::string& sData) {
     listLeaderboardByTrack.clear();
     for (const TracksData::trackParams& track : trackRecords()) {
         Rows rows;
-        if (!readRows(blob, rows)) fillWithDefaults(rows, track.listLeadeboardEntries);
+        // Sound leaderboards saved before this track was added end before it, and its board starts empty.
+        const bool isNewTrack = !sData.empty() && blob.isAtEnd() && blob.wasSound();
+        if (!isNewTrack && !readRows(blob, rows)) fillWithDefaults(rows, track.listLeadeboardEntries);
         listLeaderboardByTrack.push_back({std::move(rows)});
     }
     return blob.wasSound();

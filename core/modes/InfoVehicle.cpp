@@ -19,11 +19,14 @@ bool InfoVehicle::Init(const std::string& sData) {
     std::vector<Row>& rows = vehicleParametersInGameList;
     rows = vehicleRecords().carParametersList;
     SectionReader section(sData);
+    std::vector<int> counts;
     for (bool Row::*flag : {&Row::isUnlocked, &Row::bShow}) {
         std::vector<bool> flags = flagsOf(rows, flag);
-        section.counted(flags);
+        counts.push_back(section.counted(flags));
         for (int i = 0; i < countOf(rows); ++i) rows[i].*flag = flags[i];
     }
+    // Both lists are of the same vehicles.
+    section.require(counts.front() == counts.back());
     return section.wasSound();
 }
 

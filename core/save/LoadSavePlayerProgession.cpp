@@ -48,14 +48,19 @@ bool LoadSavePlayerProgession::B_LoadPlayerProgression() {
     return loadInProgress.step(*this, load());
 }
 
+bool LoadSavePlayerProgession::hasItsSections(const std::vector<std::string>& pieces) const {
+    // A whole record has one piece more than it has sections, an empty one. A newer game may have written one more
+    // section, which is not read.
+    const int unread = countOf(pieces) - 1 - methodsListLoad.size();
+    return pieces.back().empty() && (unread == 0 || unread == 1);
+}
+
 Routine LoadSavePlayerProgession::load() {
-    const std::string name = SaveName + std::to_string(currentSelectedSlot);
-    const std::string record = SaveManager::instance->LoadDAT(name);
-    const std::vector<std::string> sections = split(record, kSectionEnd);
-    // A whole record has one piece more than it has sections, an empty one.
-    isDamaged_ = !record.empty() && (countOf(sections) != methodsListLoad.size() + 1 || !sections.back().empty());
+    const SaveReading saved(SaveName + std::to_string(currentSelectedSlot));
+    const std::vector<std::string> sections = split(saved.text(), kSectionEnd);
+    isDamaged_ = !saved.isEmpty() && !hasItsSections(sections);
     co_await until([&] { return CallMethods_Pc::Call_A_Method_LoadInfoPlayer(methodsListLoad, sections); });
-    if (isDamaged_) SaveManager::instance->keepDamagedCopy(name);
+    saved.finish(!isDamaged_);
 }
 
 void LoadSavePlayerProgession::SavePlayerProgression() {

@@ -31,6 +31,7 @@ public:
 
 private:
     void onCreate() override;
+    bool hasItsSections(const std::vector<std::string>& pieces) const;
     Routine load();
     Routine autoSave();
 

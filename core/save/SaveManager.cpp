@@ -70,6 +70,13 @@ bool SaveManager::copyAside(const std::string& saveName) {
     }
 }
 
+SaveReading::SaveReading(std::string saveName)
+    : saveName_(std::move(saveName)), text_(SaveManager::instance->LoadDAT(saveName_)) {}
+
+void SaveReading::finish(bool wasSound) const {
+    if (!wasSound && !isEmpty()) SaveManager::instance->keepDamagedCopy(saveName_);
+}
+
 Routine saveWithRetries(std::string text, std::string saveName) {
     for (int tries = 0; tries < kSaveTries; ++tries) {
         const bool saved = SaveManager::instance->saveAndReturnTrueAFterSaveProcess(text, saveName);

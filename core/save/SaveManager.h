@@ -21,17 +21,35 @@ public:
     bool saveAndReturnTrueAFterSaveProcess(const std::string& s_ObjectsDatas, const std::string& s_fileName);
     /// Empty when nothing is stored.
     std::string LoadDAT(const std::string& s_fileName) const;
-    /// For a reader that found the stored text damaged: keeps a copy of it that no later save replaces.
-    void keepDamagedCopy(const std::string& s_fileName);
 
 private:
+    friend class SaveReading;
+
     void onCreate() override;
+    /// Keeps a copy of the stored text that no later save replaces.
+    void keepDamagedCopy(const std::string& s_fileName);
     bool store(const std::string& text, const std::string& saveName);
     /// False when the copy could not be written.
     bool copyAside(const std::string& saveName);
 
     /// Damaged saves of which there is no copy yet, as on a full disk. They are not replaced until there is one.
     std::set<std::string> awaitingCopy_;
+};
+
+/// One reading of a save. Its reader tells whether it could use the whole text; a copy of a damaged one is kept.
+/// A save that an older or newer version wrote is no damage: its reader takes what it holds and ignores the rest.
+class SaveReading {
+public:
+    explicit SaveReading(std::string saveName);
+
+    const std::string& text() const { return text_; }
+    bool isEmpty() const { return text_.empty(); }
+    /// Nothing stored is no damage.
+    void finish(bool wasSound) const;
+
+private:
+    std::string saveName_;
+    std::string text_;
 };
 
 /// Saves, trying once a frame. It gives up after a few failures, so that a full disk cannot hang the game.

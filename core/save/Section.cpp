@@ -79,19 +79,33 @@ void SectionReader::fill(std::vector<T>& values, int stored, std::optional<T> (S
         const std::optional<T> value = (this->*readOne)();
         if (value && hasIndex(values, read)) values[read] = *value;
     }
-    if (read != stored || stored != countOf(values)) isDamaged_ = true;
+    // Fewer values were stored before rows were added to the data; more than it has cannot be placed.
+    if (read != stored || stored > countOf(values)) isDamaged_ = true;
+}
+
+template <class T>
+int SectionReader::fillCounted(std::vector<T>& values, std::optional<T> (SectionReader::*readOne)()) {
+    const int stored = count().value_or(0);
+    fill(values, stored, readOne);
+    // The separator that follows an empty list at the end.
+    if (stored == 0 && next_ + 1 == pieces_.size() && pieces_[next_].empty()) ++next_;
+    return stored;
 }
 
 void SectionReader::flags(std::vector<bool>& values) {
     fill(values, static_cast<int>(pieces_.size() - next_), &SectionReader::flag);
 }
 
-void SectionReader::counted(std::vector<bool>& values) {
-    fill(values, count().value_or(0), &SectionReader::flag);
+int SectionReader::counted(std::vector<bool>& values) {
+    return fillCounted(values, &SectionReader::flag);
 }
 
-void SectionReader::counted(std::vector<int>& values) {
-    fill(values, count().value_or(0), &SectionReader::number);
+int SectionReader::counted(std::vector<int>& values) {
+    return fillCounted(values, &SectionReader::number);
+}
+
+void SectionReader::require(bool holds) {
+    if (!holds) isDamaged_ = true;
 }
 
 }  // namespace QX::Generics

@@ -26,7 +26,8 @@ private:
 };
 
 /// Reads a section over lists that hold the defaults. A list keeps its length, and its default wherever the text has
-/// nothing usable. An empty text has nothing stored, and is sound.
+/// nothing usable. An empty text has nothing stored, and is sound; so is one with fewer values than a list has rows,
+/// as it was written before rows were added to the data.
 class SectionReader {
 public:
     explicit SectionReader(const std::string& text);
@@ -37,8 +38,11 @@ public:
     std::optional<int> count();
     /// All the remaining pieces.
     void flags(std::vector<bool>& values);
-    void counted(std::vector<bool>& values);
-    void counted(std::vector<int>& values);
+    /// A count, then as many values. Gives the count.
+    int counted(std::vector<bool>& values);
+    int counted(std::vector<int>& values);
+    /// For what the pieces must agree on, such as two counts of the same rows.
+    void require(bool holds);
 
     bool isAtEnd() const { return next_ == pieces_.size(); }
     /// Whether the text held exactly what was asked of it.
@@ -48,6 +52,8 @@ private:
     std::optional<bool> flag();
     template <class T>
     void fill(std::vector<T>& values, int stored, std::optional<T> (SectionReader::*readOne)());
+    template <class T>
+    int fillCounted(std::vector<T>& values, std::optional<T> (SectionReader::*readOne)());
 
     std::vector<std::string> pieces_;
     std::size_t next_ = 0;

@@ -40,9 +40,8 @@ Routine IntroInfoAssistant::loadInputs() {
 
 Routine IntroInfoAssistant::loadLeaderboards() {
     report("Leaderboards Loaded");
-    const std::string name = LoadSavePlayerProgession::instance->leaderboardSaveName();
-    SaveManager& saves = *SaveManager::instance;
-    if (!GameModeTimeTrial::instance->InitLeaderboards(saves.LoadDAT(name))) saves.keepDamagedCopy(name);
+    const SaveReading saved(LoadSavePlayerProgession::instance->leaderboardSaveName());
+    saved.finish(GameModeTimeTrial::instance->InitLeaderboards(saved.text()));
     co_return;
 }
 

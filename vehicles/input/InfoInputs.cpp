@@ -15,23 +15,46 @@ constexpr float kRestAfterReset = 0.25F;
 
 using Players = std::vector<InfoInputs::ListOfInputs>;
 
-float analogValue(const InfoInputs::ButtonKey& button) {
-    const float axis = input().axis(button._AxisName);
-    if (std::abs(axis) > kDeadZone) return axis;
-    if (input().isHeld(button._Keycode)) return 1;
-    const float touch = CallMethods_Pc::Call_A_Method_Only_Float(button.methodsListMobile);
+/// What a button's sources say this frame. Each is asked once at most, and a method list only when it matters.
+class Sources {
+public:
+    explicit Sources(const InfoInputs::ButtonKey& button)
+        : axis(input().axis(button._AxisName)), isKeyHeld(input().isHeld(button._Keycode)), button_(button) {}
+
+    float mobile() { return ask(mobile_, button_.methodsListMobile); }
+    float other() { return ask(other_, button_.methodsListOther); }
+    int side() const { return button_._AxisPositiveOrNegative; }
+
+    const float axis;
+    const bool isKeyHeld;
+
+private:
+    static float ask(std::optional<float>& answer, const FloatMethodList& source) {
+        if (!answer) answer = CallMethods_Pc::Call_A_Method_Only_Float(source);
+        return *answer;
+    }
+
+    const InfoInputs::ButtonKey& button_;
+    std::optional<float> mobile_;
+    std::optional<float> other_;
+};
+
+float analogValue(Sources& sources) {
+    if (std::abs(sources.axis) > kDeadZone) return sources.axis;
+    if (sources.isKeyHeld) return 1;
+    const float touch = sources.mobile();
     return touch > kDeadZone ? touch : 0;
 }
 
-bool isPressedBy(const FloatMethodList& source) {
-    return CallMethods_Pc::Call_A_Method_Only_Float(source) > kDeadZone;
+bool isHeld(Sources& sources) {
+    if (sources.isKeyHeld) return true;
+    if (sources.axis == 0) return sources.mobile() > kDeadZone || sources.other() > kDeadZone;
+    return sources.side() == 0 || sources.axis * static_cast<float>(sources.side()) > kDeadZone;
 }
 
-bool isHeld(const InfoInputs::ButtonKey& button) {
-    if (input().isHeld(button._Keycode)) return true;
-    const float axis = input().axis(button._AxisName);
-    if (axis == 0) return isPressedBy(button.methodsListMobile) || isPressedBy(button.methodsListOther);
-    return button._AxisPositiveOrNegative == 0 || axis * static_cast<float>(button._AxisPositiveOrNegative) > kDeadZone;
+bool raiseHeld(const InfoInputs::ButtonKey& button, bool held) {
+    (held ? button.OnGetKeyReceived : button.OnGetKeyReleasedReceived).raise();
+    return held;
 }
 
 /// Leaves the input modes, the method lists and the subscribers of `to` as they are.
@@ -101,22 +124,26 @@ void InfoInputs::subscribeToPresses(int buttonID, const Component& owner, const 
 void InfoInputs::checkInputs() {
     for (int player = 0; player < playerCount(); ++player) {
         for (int id = 0; hasButton(player, id); ++id) {
-            button(player, id)._AxisCurrentValue = analogValue(button(player, id));
-            CheckGetKeyDownAllController(player, id);
+            ButtonKey& key = button(player, id);
+            Sources sources(key);
+            key._AxisCurrentValue = analogValue(sources);
+            followEdges(player, id, raiseHeld(key, isHeld(sources)));
         }
     }
 }
 
 bool InfoInputs::checkSpecificInput(int playerID, int buttonID) {
     const ButtonKey& key = button(playerID, buttonID);
-    const bool held = isHeld(key);
-    (held ? key.OnGetKeyReceived : key.OnGetKeyReleasedReceived).raise();
-    return held;
+    Sources sources(key);
+    return raiseHeld(key, isHeld(sources));
 }
 
 bool InfoInputs::CheckGetKeyDownAllController(int playerID, int buttonID) {
+    return followEdges(playerID, buttonID, checkSpecificInput(playerID, buttonID));
+}
+
+bool InfoInputs::followEdges(int playerID, int buttonID, bool held) {
     ButtonKey& key = button(playerID, buttonID);
-    const bool held = checkSpecificInput(playerID, buttonID);
     if (held == key.b_GetKeyDown) return false;
     // A key that two players share presses the first one's button only.
     if (held && playerID > 0 && CheckIfAnOtherPlayerUseTheSameKeyboardButton(playerID, buttonID)) return true;
@@ -151,14 +178,12 @@ bool InfoInputs::Bool_LoadAllInputs() {
     if (ListOfInputsForEachPlayerReminder.empty()) {
         copyBindings(ListOfInputsForEachPlayer, ListOfInputsForEachPlayerReminder);
     }
-    const std::string saved = SaveManager::instance->LoadDAT(SaveName);
+    const SaveReading saved(SaveName);
     Players trial;
     copyBindings(ListOfInputsForEachPlayer, trial);
-    if (readBindings(saved, trial)) {
-        readBindings(saved, ListOfInputsForEachPlayer);
-    } else if (!saved.empty()) {
-        SaveManager::instance->keepDamagedCopy(SaveName);
-    }
+    const bool fits = readBindings(saved.text(), trial);
+    if (fits) readBindings(saved.text(), ListOfInputsForEachPlayer);
+    saved.finish(fits);
     return true;
 }
 

@@ -113,6 +113,8 @@ private:
     void onCreate() override;
     void onUpdate() override;
     bool hasButton(int playerID, int buttonID) const;
+    /// The edge logic, with the button's held state of this frame.
+    bool followEdges(int playerID, int buttonID, bool held);
 };
 
 }  // namespace QX::Generics

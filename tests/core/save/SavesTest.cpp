@@ -62,6 +62,10 @@ protected:
     static std::string envelope(const std::string& text) { return R"({"data":")" + text + R"("})"; }
     static std::string record() { return the<LoadSavePlayerProgession>().SaveInfoPlayer(); }
     static std::string boards() { return the<GameModeTimeTrial>().SaveLeaderboards(); }
+    static std::string volumes() {
+        the<SoundManager>().Bool_SaveMixerValues();
+        return the<SaveManager>().LoadDAT("AM");
+    }
 
     void launchWith(const std::string& name, const std::string& text) {
         userFolder.write(name + ".dat", envelope(text));
@@ -149,7 +153,7 @@ TEST_F(SavesTest, ADamagedRecordKeepsWhatCanBeRead) {
     expectRecovery("PP_0",
                    {{"rubbish", start + modes + "1000|"},
                     {"Info_01|3_T_T", "Info_01|3_T_T_F_3_T_T_T|" + modes + "1000|"},
-                    {"Info_01|2_T_T_2_T_F|" + modes + "7|", "Info_01|3_T_T_F_3_T_F_T|" + modes + "7|"},
+                    {"Info_01|2_T_T_3_T_F_F|" + modes + "7|", "Info_01|3_T_T_F_3_T_F_F|" + modes + "7|"},
                     {"Info_01|4_F_T_T_T_4_F_T_T_F|" + modes + "7|", "Info_01|3_F_T_T_3_F_T_T|" + modes + "7|"},
                     {"Info_01|x_F_T_T_3_F_F_F|" + modes + "7|", start + modes + "7|"},
                     {"Info_01|-1_F|" + modes + "7|", start + modes + "7|"},
@@ -157,14 +161,15 @@ TEST_F(SavesTest, ADamagedRecordKeepsWhatCanBeRead) {
                     {start + "2_T_T_2_x_1|T_T|T_T_T_T||7|", start + "2_T_T_2_-1_1|T_T_F|T_T_T||7|"},
                     {start + "2_T_F_2_-1_-1|j_T_x|T_F_F||7|", start + "2_T_F_2_-1_-1|T_T_F|T_F_F||7|"},
                     {start + modes + "99999999999|", start + modes + "1000|"},
-                    {start + modes + "7|extra|", start + modes + "7|"}},
+                    {start + modes + "7|extra|more|", start + modes + "7|"},
+                    {start + modes + "7|extra", start + modes + "7|"}},
                    record);
 }
 
 TEST_F(SavesTest, DamagedLeaderboardsKeepWhatCanBeRead) {
     expectRecovery("TL_0",
                    {{"rubbish", "2_A_10_B_20_0_1_C_30"},
-                    {"1_Z_5", "1_Z_5_0_1_C_30"},
+                    {"1_Z_5_", "1_Z_5_0_1_C_30"},
                     {"2_Z_25_Y", "2_B_20_Z_25_0_1_C_30"},
                     {"2_Z_5_Y_soon_1_X_7_0", "2_Z_5_B_20_1_X_7_0"},
                     {"2147483647_Z_5", "2_Z_5_B_20_0_1_C_30"},
@@ -173,16 +178,35 @@ TEST_F(SavesTest, DamagedLeaderboardsKeepWhatCanBeRead) {
 }
 
 TEST_F(SavesTest, DamagedVolumesKeepWhatCanBeRead) {
-    const auto volumes = [] {
-        the<SoundManager>().Bool_SaveMixerValues();
-        return the<SaveManager>().LoadDAT("AM");
-    };
     expectRecovery("AM",
-                   {{"0.5:", "0.5:1:1:"},
+                   {{"0.5", "1:1:1:"},
                     {"0,5:nan:0.25:", "1:1:0.25:"},
                     {"40:-1:0:", "1:1:0:"},
                     {"0.1:0.2:0.3:0.4:", "0.1:0.2:0.3:"}},
                    volumes);
+}
+
+TEST_F(SavesTest, SavesOfAnOlderOrNewerGameAreReadWholeAndNeedNoCopy) {
+    const std::string start = "Info_01|3_T_F_F_3_T_T_T|";
+    const std::string modes = "2_T_F_2_-1_-1|T_F_F|T_F_F||";
+    struct Case {
+        std::string name, stored, afterLoad;
+        std::function<std::string()> loaded;
+    };
+    for (const Case& c :
+         {Case{"PP_0", "Info_01|2_T_T_2_T_F|" + modes + "7|", "Info_01|3_T_T_F_3_T_F_T|" + modes + "7|", record},
+          {"PP_0", "Info_01|0_0_|" + modes + "7|", start + modes + "7|", record},
+          {"PP_0", start + "1_F_1_3|T_T|F||7|", start + "2_F_F_2_3_-1|T_T_F|F_F_F||7|", record},
+          {"PP_0", start + modes + "7|extra|", start + modes + "7|", record},
+          {"TL_0", "1_Z_5", "1_Z_5_0_0", boards},
+          {"TL_0", "2_Z_5_Y_6_0", "2_Z_5_Y_6_0_0", boards},
+          {"AM", "0.5:", "0.5:1:1:", volumes}}) {
+        SCOPED_TRACE(c.stored);
+        launchWith(c.name, c.stored);
+        EXPECT_EQ(c.loaded(), c.afterLoad);
+        EXPECT_EQ(userFolder.read(c.name + ".damaged1.dat"), "");
+    }
+    EXPECT_EQ(logged("only in part"), 0);
 }
 
 TEST_F(SavesTest, AnAbsurdFortuneDoesNotTurnIntoADebt) {

@@ -18,6 +18,27 @@ const std::vector<std::string> kTwoButtons = {
     "    - currentSelectedInputMode: 1",
     "      listOfButtons: [{_AxisName: Joystick2Axis1, _AxisPositiveOrNegative: 0}, {_Keycode: Space}]"};
 
+/// A source of a button that counts how often it is asked.
+class CountedSource : public Component {
+public:
+    float push = 0;
+    int mobileAsked = 0;
+    int otherAsked = 0;
+
+    float mobile() {
+        ++mobileAsked;
+        return push;
+    }
+    float other() {
+        ++otherAsked;
+        return 0;
+    }
+};
+
+REGISTER(CountedSource) {
+    METHODS(mobile, other);
+}
+
 class BindingsTest : public GameTest {
 protected:
     static InfoInputs::ButtonKey& button(int player, int id) { return InfoInputs::instance->button(player, id); }
@@ -148,6 +169,20 @@ TEST_F(BindingsTest, EitherMethodListPressesAButton) {
     }
     EXPECT_EQ(logged("Left: OnGetKeyDownReceived"), 2);
     EXPECT_EQ(logged("Left: OnGetKeyUpReceived"), 2);
+}
+
+TEST_F(BindingsTest, EachSourceOfAButtonIsAskedOnceAFrame) {
+    boot({"Inputs/CountedSource: {}", "Inputs/InfoInputs:", "  ListOfInputsForEachPlayer:", "    - listOfButtons:",
+          "        - methodsListMobile: [CountedSource.mobile]", "          methodsListOther: [CountedSource.other]"});
+    CountedSource& source = the<CountedSource>();
+    source.mobileAsked = source.otherAsked = 0;
+    frames(3);
+    source.push = 1;
+    frames(2);
+    EXPECT_TRUE(button(0, 0).b_GetKeyDown);
+    EXPECT_EQ(button(0, 0)._AxisCurrentValue, 1);
+    EXPECT_EQ(source.mobileAsked, 5);
+    EXPECT_EQ(source.otherAsked, 3);
 }
 
 }  // namespace

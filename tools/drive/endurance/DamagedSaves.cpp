@@ -55,19 +55,24 @@ bool hasCopyOf(const fs::path& folder, const std::string& damaged) {
 }
 
 /// Without the record's roster, which is written but never read.
-std::vector<std::string> sectionsOf(const Json& envelope) {
+std::string contentsOf(const Json& envelope) {
     constexpr int kRoster = 5;
     std::vector<std::string> sections = split(envelope["data"].text().value_or("?"), '|');
     if (hasIndex(sections, kRoster)) sections[kRoster].clear();
-    return sections;
+    return join(sections, "|");
 }
 
 /// Harm that the game could read needs no copy: a store keeps its keys, and a save is written back as it was found.
+/// A save that looks as if another version wrote it may come back with the rows it lacked, or without a piece more.
 bool wasReadWhole(const std::string& name, const std::string& damaged, const std::string& rewritten) {
     const std::optional<Json> before = Json::parse(damaged);
     const Json after = Json::parse(rewritten).value_or(Json());
     if (!before) return false;
-    if (name != kStore) return (*before)["data"].text() == "" || sectionsOf(*before) == sectionsOf(after);
+    if (name != kStore) {
+        const std::string found = contentsOf(*before);
+        const std::string kept = contentsOf(after);
+        return (*before)["data"].text() == "" || kept.starts_with(found) || found.starts_with(kept);
+    }
     return std::ranges::all_of(before->members(), [&](const auto& member) { return !after[member.name].isNull(); });
 }
 
