@@ -102,26 +102,18 @@ void fight(Driver& driver, ScriptLine& line) {
                taken.hits, taken.fatalHits, LapCounterAndPosition::standingOf(0)->RacePos + 1);
 }
 
-/// Until player one has dealt a hit with that weapon, which the pilot goes for and uses. Each race has aircraft of its
-/// own to listen to.
-void fightUntilHitting(Driver& driver, ScriptLine& line) {
+/// Until player one has dealt, or taken, a hit of that weapon. Each race has aircraft of its own to listen to.
+template <bool dealt>
+void fightUntilHit(Driver& driver, ScriptLine& line) {
     const int weapon = powerUpNamed(line.word());
     raceUntil(driver, [&] {
         const Tracked witness;
         bool isHit = false;
-        playerOne().hitScored.subscribe(witness, [&](WeaponHit hit) { isHit = isHit || hit.powerUp == weapon; });
-        return flyRace(driver, {weapon, [&] { return isHit; }, true});
-    });
-}
-
-/// Until player one has taken a hit of that weapon. A pilot who shields itself, or shoots down those behind, would only
-/// put the hit off, so it just races.
-void fightUntilHitBy(Driver& driver, ScriptLine& line) {
-    const int weapon = powerUpNamed(line.word());
-    raceUntil(driver, [&] {
-        const Tracked witness;
-        bool isHit = false;
-        playerOne().hitTaken.subscribe(witness, [&](WeaponHit hit) { isHit = isHit || hit.powerUp == weapon; });
+        Event<WeaponHit>& hits = dealt ? playerOne().hitScored : playerOne().hitTaken;
+        hits.subscribe(witness, [&](WeaponHit hit) { isHit = isHit || hit.powerUp == weapon; });
+        // To deal a hit the pilot goes for that weapon. One who shields itself, or shoots down those behind, would
+        // only put off a hit that it is to take, so then it just races.
+        if (dealt) return flyRace(driver, {weapon, [&] { return isHit; }, true});
         Defenceless objectives([&] { return isHit; });
         flyObjectives(driver, objectives, InputDevice::Keyboard, kLongestFight);
         return isHit;
@@ -161,8 +153,8 @@ void expectFrozen(Driver& driver, ScriptLine& line) {
 const Command kCollect("collect", "KIND", collect);
 const Command kTakeAim("take aim", "", takeAim);
 const Command kFight("fight", "[S]", fight);
-const Command kFightUntilHitting("fight until hitting with", "KIND", fightUntilHitting);
-const Command kFightUntilHit("fight until hit by", "KIND", fightUntilHitBy);
+const Command kFightUntilHitting("fight until hitting with", "KIND", fightUntilHit<true>);
+const Command kFightUntilHit("fight until hit by", "KIND", fightUntilHit<false>);
 const Command kExpectHolding("expect holding", "KIND", expectHolding);
 const Command kExpectFrozen("expect weapons frozen", "S", expectFrozen);
 
