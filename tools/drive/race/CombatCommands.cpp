@@ -67,7 +67,9 @@ void raceAgain(Driver& driver) {
         runLine(driver, "click \"Race again\"");
         driver.runUntil([&] { return !finished; }, kPatience);
     }
-    const auto isRacing = [] { return tools::isRaceUnderWay() && !CheckEndOfTheRace::instance->bEndRaceOnce; };
+    const auto isRacing = [] {
+        return tools::isRaceUnderWay() && CheckEndOfTheRace::instance && !CheckEndOfTheRace::instance->bEndRaceOnce;
+    };
     if (!driver.runUntil(isRacing, kLongestWaitForRace)) throw Failure("the next race did not start");
 }
 
