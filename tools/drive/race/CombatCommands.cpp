@@ -1,13 +1,16 @@
 // The script lines that collect, use and check power-ups.
 
 #include "core/race/VehiclesRef.h"
+#include "race/laps/CheckEndOfTheRace.h"
 #include "race/laps/LapCounterAndPosition.h"
 #include "race/powerups/PowerUpsSystemAssistant.h"
 #include "race/powerups/weapons/PU_MissilePrefab.h"
+#include "tools/common/RaceSetUp.h"
 #include "tools/common/Steward.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/pilot/TestPilot.h"
 #include "tools/drive/race/CombatObjectives.h"
+#include "vehicles/aircraft/AirplaneController.h"
 
 namespace drive {
 namespace {
@@ -15,6 +18,12 @@ namespace {
 using namespace QX::Generics;
 
 constexpr float kLongestFight = 600;
+/// A goal that so many races in a row miss is out of reach.
+constexpr int kMostRaces = 5;
+constexpr float kLongestWaitForRace = 30;
+constexpr int kMostPresses = 5;
+/// For a press to take effect.
+constexpr float kPatience = 2;
 
 PowerUpsSystem& playerOne() {
     const Ref<PowerUpsSystem> player = ofRacer<PowerUpsSystem>(0);
@@ -22,11 +31,59 @@ PowerUpsSystem& playerOne() {
     return *player;
 }
 
-void flyUntil(Driver& driver, const CombatObjectives::Orders& orders) {
+/// Flies as `fly` does, so that it neither swerves for a pickup nor uses one, until `isDone`.
+class Defenceless : public Objectives {
+public:
+    explicit Defenceless(std::function<bool()> isDone) : race_(ObjectiveSource::find()), isDone_(std::move(isDone)) {
+        if (!race_) throw Failure("there is no race to fly");
+    }
+
+    bool isOver() const override { return race_->isOver() || isDone_(); }
+    std::optional<Vec3> aim(const QX::VYR::AirplaneController& aircraft) override { return race_->aim(aircraft); }
+    void operate(Hands& hands, const QX::VYR::AirplaneController& aircraft) override {
+        race_->operate(hands, aircraft);
+    }
+
+private:
+    std::unique_ptr<Objectives> race_;
+    std::function<bool()> isDone_;
+};
+
+/// True once the orders are done; false when the race ends first.
+bool flyRace(Driver& driver, const CombatObjectives::Orders& orders) {
     bool isDone = false;
-    CombatObjectives objectives({orders.collectOnly, [&] { return isDone = orders.isDone(); }});
+    CombatObjectives objectives({orders.collectOnly, [&] { return isDone = orders.isDone(); }, orders.usesIt});
     flyObjectives(driver, objectives, InputDevice::Keyboard, kLongestFight);
-    if (!isDone) throw Failure("the race ended first");
+    return isDone;
+}
+
+/// From the result page, as a player who has not yet had what they came for would. The button ignores a press while
+/// the result is being saved, so the player presses again.
+void raceAgain(Driver& driver) {
+    const Ref<CheckEndOfTheRace> finished = CheckEndOfTheRace::instance;
+    for (int press = 0; finished; ++press) {
+        if (press == kMostPresses) throw Failure("\"Race again\" does nothing");
+        runLine(driver, "until control \"Race again\"");
+        runLine(driver, "click \"Race again\"");
+        driver.runUntil([&] { return !finished; }, kPatience);
+    }
+    const auto isRacing = [] {
+        return tools::isRaceUnderWay() && CheckEndOfTheRace::instance && !CheckEndOfTheRace::instance->bEndRaceOnce;
+    };
+    if (!driver.runUntil(isRacing, kLongestWaitForRace)) throw Failure("the next race did not start");
+}
+
+/// Whether a pickup lies on the line, or a rival comes within range, is the luck of a race: `flyOne` flies one race
+/// and tells whether it got there, and a race that ends first is followed by another.
+void raceUntil(Driver& driver, const std::function<bool()>& flyOne) {
+    for (int race = 1; !flyOne(); ++race) {
+        if (race == kMostRaces) throw Failure(fmt::format("it did not happen in {} races", kMostRaces));
+        raceAgain(driver);
+    }
+}
+
+void flyUntil(Driver& driver, const CombatObjectives::Orders& orders) {
+    raceUntil(driver, [&] { return flyRace(driver, orders); });
 }
 
 void collect(Driver& driver, ScriptLine& line) {
@@ -47,15 +104,22 @@ void fight(Driver& driver, ScriptLine& line) {
                taken.hits, taken.fatalHits, LapCounterAndPosition::standingOf(0)->RacePos + 1);
 }
 
-/// Until player one has dealt, or taken, a hit of that weapon.
+/// Until player one has dealt, or taken, a hit of that weapon. Each race has aircraft of its own to listen to.
 template <bool dealt>
 void fightUntilHit(Driver& driver, ScriptLine& line) {
     const int weapon = powerUpNamed(line.word());
-    const Tracked witness;
-    bool isHit = false;
-    Event<WeaponHit>& hits = dealt ? playerOne().hitScored : playerOne().hitTaken;
-    hits.subscribe(witness, [&](WeaponHit hit) { isHit = isHit || hit.powerUp == weapon; });
-    flyUntil(driver, {std::nullopt, [&] { return isHit; }});
+    raceUntil(driver, [&] {
+        const Tracked witness;
+        bool isHit = false;
+        Event<WeaponHit>& hits = dealt ? playerOne().hitScored : playerOne().hitTaken;
+        hits.subscribe(witness, [&](WeaponHit hit) { isHit = isHit || hit.powerUp == weapon; });
+        // To deal a hit the pilot goes for that weapon. One who shields itself, or shoots down those behind, would
+        // only put off a hit that it is to take, so then it just races.
+        if (dealt) return flyRace(driver, {weapon, [&] { return isHit; }, true});
+        Defenceless objectives([&] { return isHit; });
+        flyObjectives(driver, objectives, InputDevice::Keyboard, kLongestFight);
+        return isHit;
+    });
 }
 
 /// Keeps the gun or the missiles that player one holds until they have a target.

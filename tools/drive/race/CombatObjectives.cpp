@@ -69,7 +69,8 @@ void CombatObjectives::operate(Hands& hands, const AirplaneController& aircraft)
     race_->operate(hands, aircraft);
     const PowerUpsSystem& system = *aircraft.object().get<PowerUpsSystem>();
     const bool isInTheWay = orders_.collectOnly && !system.holds(*orders_.collectOnly);
-    const bool uses = !system.holds(PowerUpId::kNone) && (orders_.collectOnly ? isInTheWay : isWorthUsing(system));
+    const bool isKept = orders_.collectOnly && !orders_.usesIt;
+    const bool uses = !system.holds(PowerUpId::kNone) && (isInTheWay || (!isKept && isWorthUsing(system)));
     // Only the gun goes on working while the button is held, and a press from before a pickup does not count.
     const bool isFiring = system.holds(PowerUpId::kMachineGun) && system.b_IsKeyPressedDown;
     bool& isPressing = isPressing_[system.playerNumber()];

@@ -17,10 +17,12 @@ bool isWorthUsing(const QX::Generics::PowerUpsSystem& system);
 class CombatObjectives : public Objectives {
 public:
     struct Orders {
-        /// The one kind to go for, which it then keeps. Without it, any kind is collected and used.
+        /// The one kind to go for, which it then keeps unless `usesIt`. Without it, any kind is collected and used.
         std::optional<int> collectOnly;
         /// Ends the flight before the race is over.
         std::function<bool()> isDone;
+        /// Uses the kind gone for as any kind is used, rather than keeping it.
+        bool usesIt = false;
     };
 
     explicit CombatObjectives(Orders orders);

@@ -2,6 +2,7 @@
 
 #include "core/race/VehiclesRef.h"
 #include "race/laps/CheckEndOfTheRace.h"
+#include "race/powerups/PowerUpsSystem.h"
 #include "tools/common/RaceSetUp.h"
 #include "tools/drive/Script.h"
 #include "vehicles/aircraft/AircraftOutfit.h"
@@ -55,9 +56,40 @@ bool isBoosting() {
     return booster && booster->currentBoost == booster->HowManyBoost;
 }
 
+/// How often player one has been shot down since `until racing`: a wreck costs places that no pace can promise back.
+struct Wrecks {
+    Ref<PowerUpsSystem> racer;
+    int count = 0;
+};
+
+Wrecks& wrecks() {
+    static Wrecks counted;
+    return counted;
+}
+
+void countWrecks() {
+    const Ref<PowerUpsSystem> racer = ofRacer<PowerUpsSystem>(0);
+    if (!racer || wrecks().racer.get() == racer.get()) return;
+    wrecks() = {racer, 0};
+    racer->hitTaken.subscribe(*racer, [](WeaponHit hit) { wrecks().count += hit.isFatal ? 1 : 0; });
+}
+
+void untilRacing(Driver& driver, ScriptLine& line) {
+    if (!driver.runUntil(isRaceUnderWay, line.timeLimit())) throw Failure("it did not happen in time");
+    countWrecks();
+}
+
+bool wasShotDown() {
+    const Ref<PowerUpsSystem> racer = ofRacer<PowerUpsSystem>(0);
+    if (!racer || wrecks().racer.get() != racer.get()) throw Failure("only a race after `until racing` counts wrecks");
+    fmt::print("was_shot_down={}\n", wrecks().count);
+    return wrecks().count > 0;
+}
+
 void expectPlace(Driver&, ScriptLine& line) {
     const int best = line.whole();
     const int worst = line.accept("to") ? line.whole() : best;
+    if (line.accept("unless shot down") && wasShotDown()) return;
     const LapCounterAndPosition::PosInfo* standing = LapCounterAndPosition::standingOf(0);
     const int place = standing ? standing->RacePos + 1 : 0;
     if (place < best || place > worst) throw Failure(fmt::format("player one is in place {}", place));
@@ -86,8 +118,8 @@ void waitFor(Driver& driver, ScriptLine& line) {
 const Command kRace("race", "MODE TRACK [difficulty N] [players N] [aircraft N]", startRace);
 const Command kExpectRacers("expect racers", "N", expectRacers);
 const Command kExpectAircraft("expect aircraft", "ID [ID]", expectAircraft);
-const Command kExpectPlace("expect place", "N [to N]", expectPlace);
-const Command kUntilRacing("until racing", "[within S]", waitFor<isRaceUnderWay>);
+const Command kExpectPlace("expect place", "N [to N] [unless shot down]", expectPlace);
+const Command kUntilRacing("until racing", "[within S]", untilRacing);
 const Command kUntilFinished("until finished", "[within S]", waitFor<havePlayersFinished>);
 const Command kUntilBoosting("until boosting", "[within S]", waitFor<isBoosting>);
 const Command kUntilCrashed("until crashed", "[within S]", waitFor<hasCrashed>);
