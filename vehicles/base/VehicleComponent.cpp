@@ -26,6 +26,10 @@ bool VehicleBoundComponent::isComputerFlown() const {
     return vehicleAI && vehicleAI->isEnabled();
 }
 
+void VehicleComponent::onCreate() {
+    joinVehicleOf(object());
+}
+
 void VehicleBoundComponent::joinVehicleOf(const SceneObject& part) {
     vehiclePrefabInit = part.getInParents<VehiclePrefabInit>();
     vehicleInfo = part.getInParents<VehicleInfo>();
@@ -35,10 +39,6 @@ void VehicleBoundComponent::joinVehicleOf(const SceneObject& part) {
 bool VehicleBoundComponent::finishInit() {
     b_InitDone = true;
     return true;
-}
-
-void VehicleComponent::onCreate() {
-    joinVehicleOf(object());
 }
 
 }  // namespace QX::Generics
