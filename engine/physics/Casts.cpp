@@ -29,7 +29,7 @@ bool boxOverlaps(Vec3 center, Vec3 halfSize, Quat rotation, const PlacedCollider
 
 std::optional<CastHit> castLine(Vec3 from, Vec3 to, LayerMask mask, Triggers triggers) {
     std::optional<CastHit> nearest;
-    for (const PlacedCollider* placed : service<Physics>().collidersForCasts().along(from, to, mask)) {
+    for (const PlacedCollider* placed : service<Physics>().collidersForCasts(mask).along(from, to, mask)) {
         if (!isWanted(placed->collider, mask, triggers)) continue;
         const std::optional<LineHit> hit = placed->volume.castLine(from, to);
         if (!hit) continue;
@@ -50,7 +50,7 @@ void overlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask mask, std::
                        glm::abs(rotation * kForward) * halfSize.z;
     found.clear();
     for (const PlacedCollider* placed :
-         service<Physics>().collidersForCasts().near({center - reach, center + reach}, mask)) {
+         service<Physics>().collidersForCasts(mask).near({center - reach, center + reach}, mask)) {
         if (isWanted(placed->collider, mask, Triggers::Hit) && boxOverlaps(center, halfSize, rotation, *placed)) {
             found.emplace_back(placed->collider);
         }

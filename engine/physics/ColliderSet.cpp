@@ -72,6 +72,16 @@ void ColliderSet::follow(PlacedCollider& placed) {
     file(placed, placed.bounds);
 }
 
+void ColliderSet::followLayers(LayerMask layers) {
+    const LayerMask stale = layers & ~current_;
+    if (stale == LayerMask::none()) return;
+    for (const auto& placed : colliders_) {
+        // One whose object has just changed layers is still filed under its old one.
+        if (stale.has(placed->layer) || stale.has(placed->collider.object().layer)) follow(*placed);
+    }
+    current_ = current_ | stale;
+}
+
 void ColliderSet::file(PlacedCollider& placed, Bounds bounds) {
     btDbvtVolume volume = toVolume(bounds);
     const int layer = placed.collider.object().layer;

@@ -46,6 +46,11 @@ public:
 
     /// Moves it to where its object is now.
     void follow(PlacedCollider& placed);
+    /// Moves those on these layers to where their objects are now, unless they were moved there since the last
+    /// `forgetPoses`: one that nothing searches for is left where it is.
+    void followLayers(LayerMask layers);
+    /// Their objects may have moved since.
+    void forgetPoses() { current_ = LayerMask::none(); }
 
     /// The list is reused by the next search. It is in the order in which the colliders were added.
     const Found& near(Bounds bounds, LayerMask layers = {});
@@ -62,6 +67,8 @@ private:
     std::array<std::unique_ptr<btDbvt>, kLayerCount> trees_;
     /// The layers whose trees hold a leaf.
     LayerMask filled_ = LayerMask::none();
+    /// The layers whose colliders were followed since the last `forgetPoses`.
+    LayerMask current_ = LayerMask::none();
     Found found_;
     int lastSerial_ = 0;
 };

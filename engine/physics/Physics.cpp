@@ -32,12 +32,12 @@ Physics::Physics() {
     readLayerRules();
     world().on(Phase::BeforeStep).subscribe(*this, [this] {
         for (const auto& motion : bodies_) motion->showLastStep();
-        castsAreCurrent_ = false;
+        colliders.forgetPoses();
     });
     world().on(Phase::Simulation).subscribe(*this, &Physics::step);
     world().on(Phase::Interpolation).subscribe(*this, [this] {
         for (const auto& motion : bodies_) motion->showBetweenSteps(stepFraction());
-        castsAreCurrent_ = false;
+        colliders.forgetPoses();
     });
 }
 
@@ -53,6 +53,9 @@ void Physics::readLayerRules() {
             if (second.has(layer)) meets_[layer] = meets_[layer] & ~first;
         }
     }
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (meets_[layer] != LayerMask::none()) meetsAny_ = meetsAny_ | LayerMask::of(layer);
+    }
 }
 
 void Physics::add(RigidBody& body) {
@@ -66,8 +69,10 @@ void Physics::remove(const RigidBody& body) {
     for (const auto& placed : colliders.all()) placed->motionVersion.reset();
 }
 
-ColliderSet& Physics::collidersForCasts() {
-    if (!castsAreCurrent_ || !world().isInFrame()) followObjects();
+ColliderSet& Physics::collidersForCasts(LayerMask layers) {
+    // Between frames anything may have moved.
+    if (!world().isInFrame()) colliders.forgetPoses();
+    colliders.followLayers(layers);
     return colliders;
 }
 
@@ -77,17 +82,14 @@ void Physics::step() {
         motion->step();
         longestTravel_ = std::max(longestTravel_, glm::length(motion->travel()));
     }
-    followObjects();
+    // The contact search reads only the layers that meet another; the rest wait for a cast that asks for them.
+    colliders.forgetPoses();
+    colliders.followLayers(meetsAny_);
     assignBodies();
     for (const auto& placed : colliders.all()) {
-        if (placed->motion) findContacts(*placed);
+        if (placed->motion && meetsAny_.has(placed->layer)) findContacts(*placed);
     }
     contacts_.report();
-}
-
-void Physics::followObjects() {
-    for (const auto& placed : colliders.all()) colliders.follow(*placed);
-    castsAreCurrent_ = true;
 }
 
 void Physics::assignBodies() {

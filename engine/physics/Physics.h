@@ -17,13 +17,13 @@ public:
 
     void add(RigidBody& body);
     void remove(const RigidBody& body);
-    /// The colliders as casts see them: where their objects were at the first cast of this frame or step.
-    ColliderSet& collidersForCasts();
+    /// The colliders as a cast on these layers sees them: where their objects were at the first search of each layer
+    /// in this frame or step.
+    ColliderSet& collidersForCasts(LayerMask layers);
 
 private:
     void readLayerRules();
     void step();
-    void followObjects();
     BodyMotion* motionOf(const SceneObject& object) const;
     void assignBodies();
     void findContacts(PlacedCollider& mover);
@@ -35,9 +35,10 @@ private:
     std::unordered_map<const SceneObject*, BodyMotion*> bodyOn_;
     Contacts contacts_;
     std::array<LayerMask, kLayerCount> meets_;
+    /// The layers that meet any other: the only ones that the contact search reads.
+    LayerMask meetsAny_ = LayerMask::none();
     /// How far the fastest body came in this step.
     float longestTravel_ = 0;
-    bool castsAreCurrent_ = false;
 };
 
 }  // namespace engine

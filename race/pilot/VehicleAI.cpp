@@ -94,7 +94,11 @@ void VehicleAI::raiseSteeringEvents() const {
 }
 
 float VehicleAI::CheckAngle(Ref<SceneObject> airplanePos, Ref<SceneObject> target_02) const {
-    return signedAngle(target_02->position() - airplanePos->position(), airplanePos->forward(), airplanePos->right());
+    return angleToForward(*airplanePos, *target_02);
+}
+
+float VehicleAI::angleToForward(const SceneObject& from, const SceneObject& mark) {
+    return signedAngle(mark.position() - from.position(), from.forward(), from.right());
 }
 
 float VehicleAI::CheckAngleLR() const {

@@ -50,6 +50,9 @@ public:
     void CheckDistanceToRealPlayer();
     void TurnLeftAndRight();
     float CheckAngle(Ref<SceneObject> airplanePos, Ref<SceneObject> target_02) const;
+    /// The signed angle in degrees from the line that leads from `from` to `mark`, to `from`'s forward, about its
+    /// right. The aircraft's dive angle is one.
+    static float angleToForward(const SceneObject& from, const SceneObject& mark);
     float CheckAngleLR() const;
     float CheckAngleUD() const;
     float CheckAngleLRForcedTarget() const;

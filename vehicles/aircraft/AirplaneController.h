@@ -98,6 +98,8 @@ public:
     Vec3 FakeRot_Left{0, 0, -45};
     Vec3 FakeRot_Right{0, 0, 45};
     Vec3 FakeRot_Left_Neutral;
+    /// What the autopilot adds to the level bank, as Euler angles. Its own, so that the scene's level bank stays.
+    Vec3 autopilotBank;
     float smoothRotation = 5;
     float refSmoothLR = 5;
     float refSmoothCenter = 4;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "kits/tweens/Tweens.h"
+#include "race/pilot/VehicleAI.h"
 #include "vehicles/aircraft/AirplaneController.h"
 #include "vehicles/base/VehicleInfo.h"
 
@@ -21,7 +22,7 @@ void approachVolume(Ref<AudioSource> source, float volume) {
 }  // namespace
 
 float AirplaneController::CheckAngle() const {
-    return signedAngle(target_02->position() - target_01->position(), target_01->forward(), target_01->right());
+    return VehicleAI::angleToForward(*target_01, *target_02);
 }
 
 void AirplaneController::fallSound() {

@@ -110,7 +110,7 @@ void AirplaneController::FakePlaneRotation() {
 
     const bool isLevel = turn == Turn::None;
     const Vec3 fullBank = turn == Turn::Left ? FakeRot_Left : FakeRot_Right;
-    targetFakeRotation->setLocalEuler(isLevel ? FakeRot_Left_Neutral : fullBank * pushOf(turn));
+    targetFakeRotation->setLocalEuler(isLevel ? FakeRot_Left_Neutral + autopilotBank : fullBank * pushOf(turn));
     smoothRotation = moveTowards(smoothRotation, isLevel ? refSmoothCenter : refSmoothLR, kBankSmoothingPerSecond * dt);
     const float easing = (isComputerFlown() ? animSmoothAI : animCurveFakeWing).evaluate(UDSPeed);
     Grp_MoveWithWings->setRotation(

@@ -18,7 +18,7 @@ void AutopilotAttitude::onPhysicsStep() {
     if (!isRunning()) return;
     const bool isInCharge = isComputerFlown() && aircraft_->speed < AirplaneController::kIdleSpeed;
     const float turnRate = isInCharge && vehicleInfo->b_IsVehicleAvailableToMove ? turnNose() : 0;
-    aircraft_->FakeRot_Left_Neutral = aircraft_->FakeRot_Right * std::clamp(turnRate / fullBankTurnRate, -1.F, 1.F);
+    aircraft_->autopilotBank = aircraft_->FakeRot_Right * std::clamp(turnRate / fullBankTurnRate, -1.F, 1.F);
 }
 
 /// Returns the rate of turn, in degrees a second to the right.

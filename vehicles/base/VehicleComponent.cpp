@@ -7,27 +7,27 @@
 
 namespace QX::Generics {
 
-bool VehicleComponent::isReady() const {
+bool VehicleBoundComponent::isReady() const {
     return b_InitDone && vehiclePrefabInit && vehiclePrefabInit->b_InitDone;
 }
 
-bool VehicleComponent::isRunning() const {
+bool VehicleBoundComponent::isRunning() const {
     return isReady() && !isGamePaused();
 }
 
-int VehicleComponent::playerNumber() const {
+int VehicleBoundComponent::playerNumber() const {
     return vehicleInfo->playerNumber;
 }
 
-bool VehicleComponent::isHuman() const {
+bool VehicleBoundComponent::isHuman() const {
     return vehicleInfo->isHuman();
 }
 
-bool VehicleComponent::isComputerFlown() const {
+bool VehicleBoundComponent::isComputerFlown() const {
     return vehicleAI && vehicleAI->isEnabled();
 }
 
-bool VehicleComponent::isPlayerFlown() const {
+bool VehicleBoundComponent::isPlayerFlown() const {
     return menuSelection().isPlayer(playerNumber()) && !isComputerFlown();
 }
 
@@ -35,13 +35,13 @@ void VehicleComponent::onCreate() {
     joinVehicleOf(object());
 }
 
-void VehicleComponent::joinVehicleOf(const SceneObject& part) {
+void VehicleBoundComponent::joinVehicleOf(const SceneObject& part) {
     vehiclePrefabInit = part.getInParents<VehiclePrefabInit>();
     vehicleInfo = part.getInParents<VehicleInfo>();
     vehicleAI = part.getInParents<VehicleAI>();
 }
 
-bool VehicleComponent::finishInit() {
+bool VehicleBoundComponent::finishInit() {
     b_InitDone = true;
     return true;
 }

@@ -8,8 +8,9 @@ class VehicleAI;
 class VehicleInfo;
 class VehiclePrefabInit;
 
-/// Base of the components of a vehicle, on its body or below: what they all ask before they do their work.
-class VehicleComponent : public PairStepComponent {
+/// Base of a component that works for one vehicle, wherever it sits: what it asks before it does its work. A camera
+/// rig or a screen is handed its vehicle; the vehicle's own parts find theirs (`VehicleComponent`).
+class VehicleBoundComponent : public PairStepComponent {
 public:
     Ref<VehiclePrefabInit> vehiclePrefabInit;
     Ref<VehicleInfo> vehicleInfo;
@@ -32,12 +33,17 @@ public:
     bool isPlayerFlown() const;
 
 protected:
-    /// Finds the three references. An override calls this first.
-    void onCreate() override;
-    /// Takes them from the vehicle that `part` belongs to.
+    /// Takes the three references from the vehicle that `part` belongs to.
     void joinVehicleOf(const SceneObject& part);
     /// What an init step returns when it has done all its work at once.
     bool finishInit();
+};
+
+/// Base of the components of a vehicle, on its body or below.
+class VehicleComponent : public VehicleBoundComponent {
+protected:
+    /// Finds the three references. An override calls this first.
+    void onCreate() override;
 };
 
 }  // namespace QX::Generics

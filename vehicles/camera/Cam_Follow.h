@@ -9,7 +9,7 @@ class PowerUpsAIDetectVehicle;
 class VehicleFlagOnCam;
 
 /// The root of a player's camera rig: stands at a chosen point, follows the vehicle, or watches it after the race.
-class Cam_Follow : public VehicleComponent {
+class Cam_Follow : public VehicleBoundComponent {
 public:
     static constexpr int kFreeMode = 0;
     static constexpr int kVehicleMode = 1;

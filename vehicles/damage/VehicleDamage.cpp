@@ -123,14 +123,19 @@ void VehicleDamage::SetInvisibility(bool state) {
 }
 
 void VehicleDamage::InitBloodFx() {
-    for (const Ref<BloodFx>& overlay : findComponents<BloodFx>(Search::All)) {
-        if (isHuman() && overlay->ID == playerNumber()) overlay->InitBloodFx(*this);
-    }
+    handToOverlays(&BloodFx::InitBloodFx);
 }
 
 void VehicleDamage::InitUIBulletDelegate() {
-    for (const Ref<BulletFx>& overlay : findComponents<BulletFx>(Search::All)) {
-        if (isHuman() && overlay->ID == playerNumber()) overlay->InitBulletFx(*this);
+    handToOverlays(&BulletFx::InitBulletFx);
+}
+
+/// Only a player has a screen, and only their own overlays hear this vehicle.
+template <class Overlay>
+void VehicleDamage::handToOverlays(void (Overlay::*init)(VehicleDamage&)) {
+    if (!isHuman()) return;
+    for (const Ref<Overlay>& overlay : findComponents<Overlay>(Search::All)) {
+        if (overlay->ID == playerNumber()) std::invoke(init, *overlay, *this);
     }
 }
 

@@ -91,6 +91,8 @@ private:
     float respawnDistanceAtStartLine(const Path& track) const;
     bool canCrash() const;
     void checkImpacts();
+    template <class Overlay>
+    void handToOverlays(void (Overlay::*init)(VehicleDamage&));
 
     /// Empty while the points have to be read afresh.
     std::vector<Vec3> lastPosList_;

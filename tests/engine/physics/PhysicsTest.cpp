@@ -143,6 +143,24 @@ TEST_F(PhysicsTest, CastsHitTriggersSkipWhatTheyStartInAndHonourMasks) {
     EXPECT_EQ(overlapBox({0, 100, 30}, {1, 1, 8.5}, Quat()).size(), 1U);
 }
 
+TEST_F(PhysicsTest, ACastFindsABodyWhereItIsShownThoughNoContactReadsItsLayerAndAnotherLayerWasCastFirst) {
+    useAssets({{"settings/layers.yaml", "{names: [Default, Seen], apart: [[Seen, all]]}"}});
+    build(R"(
+- {name: body, layer: Seen, position: [0, 0, 20], RigidBody: {velocity: [0, 0, 10]}, SphereCollider: {radius: 1}}
+- {name: caster, Probe: {}})");
+    float worstMiss = 0;
+    const auto cast = [&worstMiss] {
+        castRay({}, kForward, 999, LayerMask::of(layerNamed("Default")));
+        const auto hit = castRay({}, kForward, 999, LayerMask::of(layerNamed("Seen")));
+        worstMiss = std::max(worstMiss, hit ? std::abs(hit->distance + 1 - at("body").position().z) : 999.F);
+    };
+    probe("caster").hooks["step"] = cast;
+    probe("caster").hooks["update"] = cast;
+    run(1);
+    EXPECT_GT(at("body").position().z, 29);
+    EXPECT_LT(worstMiss, 1e-3);
+}
+
 TEST_F(PhysicsTest, TheSameSeedGivesTheSameStateAfterTenThousandFrames) {
     const auto finalState = [this](int seed) {
         restart(seed);

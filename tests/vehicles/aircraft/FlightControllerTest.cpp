@@ -130,3 +130,14 @@ TEST_F(FlightController, AComputerPilotKeepsToItsLimitsAndFliesNoseFirstBankedIn
     EXPECT_GT(steepestBank, 15);
     EXPECT_TRUE(plane.isUnderPower());
 }
+
+TEST_F(FlightController, TheAutopilotBanksWithoutTouchingTheLevelBankOfTheScene) {
+    buildTrack();
+    spawn({0, 1});
+    const Vec3 level{0, 0, 3};
+    aircraft(1).FakeRot_Left_Neutral = level;
+    release();
+    run(3);
+    EXPECT_EQ(aircraft(1).FakeRot_Left_Neutral, level);
+    EXPECT_NE(aircraft(1).autopilotBank, Vec3{});
+}
