@@ -10,6 +10,7 @@
 #include "engine/platform/Launch.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/ScratchFolder.h"
 
 namespace drive {
@@ -30,6 +31,7 @@ class Driver {
 public:
     static constexpr float kFrame = 1.F / 60;
 
+    /// Throws `StorageError` when the data folder cannot be used.
     explicit Driver(DriveOptions options);
     ~Driver();
 
@@ -64,6 +66,8 @@ private:
 
     DriveOptions options_;
     std::optional<ScratchFolder> scratch_;
+    /// Held across restarts, which are one program's launches.
+    std::optional<DataFolder> saves_;
     std::vector<std::string> log_;
     std::string firstError_;
     LogSink previousSink_;
