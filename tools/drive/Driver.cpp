@@ -99,6 +99,14 @@ void Driver::screenshot(const std::filesystem::path& file) {
     settle();
 }
 
+void Driver::setDiskFull(bool full) {
+    if (full) {
+        fullDisk_.emplace();
+    } else {
+        fullDisk_.reset();
+    }
+}
+
 void Driver::record(LogLevel level, std::string_view text) {
     log_.emplace_back(text);
     options_.print(level, text);

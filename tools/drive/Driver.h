@@ -11,6 +11,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FullDisk.h"
 #include "engine/storage/ScratchFolder.h"
 
 namespace drive {
@@ -51,6 +52,8 @@ public:
     void start();
     void draw();
     void screenshot(const std::filesystem::path& file);
+    /// Across restarts, until it is set back.
+    void setDiskFull(bool full);
 
     const std::vector<std::string>& log() const { return log_; }
     void forgetLog() { log_.clear(); }
@@ -68,6 +71,7 @@ private:
     std::optional<ScratchFolder> scratch_;
     /// Held across restarts, which are one program's launches.
     std::optional<DataFolder> saves_;
+    std::optional<FullDisk> fullDisk_;
     std::vector<std::string> log_;
     std::string firstError_;
     LogSink previousSink_;

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/UnsavedFiles.h"
 #include "tests/support/WorldTest.h"
 
 namespace {
@@ -80,8 +81,10 @@ TEST_F(StorageTest, AStoreThatCouldNotBeWrittenIsTriedAgain) {
     std::filesystem::create_directory(userFile(KeyValueStore::kFileName));
     run(3);
     EXPECT_EQ(logged("Could not write"), 1);
+    EXPECT_TRUE(unsavedFiles().any() && unsavedFiles().latestFailed());
     std::filesystem::remove(userFile(KeyValueStore::kFileName));
     EXPECT_TRUE(runUntil([] { return storeFile() == R"({"Cash":1})"; }));
+    EXPECT_FALSE(unsavedFiles().any() || unsavedFiles().latestFailed());
 }
 
 TEST(JsonTest, KeepsOrderAndKindsAndReadsWhatIsMissingAsNothing) {
