@@ -22,9 +22,9 @@ bool isLoadingScreenUp() {
     return screen && screen->b_CanvasLoadingIsDisplayed;
 }
 
-WorldOptions worldOptions(const LaunchOptions& options) {
+WorldOptions worldOptions(const LaunchOptions& options, const DataFolder& saves) {
     return {.assets = options.assets,
-            .userFolder = options.dataDir.empty() ? defaultUserFolder() : options.dataDir,
+            .userFolder = saves.path(),
             .seed = systemRandomSeed(),
             .calendarStart = systemCalendarTime()};
 }
@@ -32,7 +32,9 @@ WorldOptions worldOptions(const LaunchOptions& options) {
 }  // namespace
 
 Application::Application(const LaunchOptions& options, bool fullscreen)
-    : window_({.size = options.size, .fullscreen = fullscreen}), world_(worldOptions(options)) {
+    : saves_(options.dataDir.empty() ? defaultUserFolder() : options.dataDir),
+      window_({.size = options.size, .fullscreen = fullscreen}),
+      world_(worldOptions(options, saves_)) {
     Device& machine = device();
     machine.screenSize = window_.pixelSize();
     machine.memoryMegabytes = systemMemoryMegabytes();

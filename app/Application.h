@@ -6,11 +6,12 @@
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
 
 /// The game on a real machine: a world with a window, a picture, sound and the machine's own clock.
 class Application {
 public:
-    /// Throws `PlatformError` when there is no way to show the game.
+    /// Throws `PlatformError` when there is no way to show the game, and `StorageError` when there is none to save it.
     Application(const engine::LaunchOptions& options, bool fullscreen);
 
     /// Plays from the first scene, or from `scene`, until the player quits.
@@ -23,6 +24,7 @@ private:
     void idle();
     void draw();
 
+    engine::DataFolder saves_;
     engine::Window window_;
     engine::World world_;
     engine::WindowEvents events_{window_};

@@ -4,7 +4,8 @@
 
 namespace QX::Generics {
 
-/// Holds the saving indicator, which is its object's first child.
+/// Holds the saving indicator, which is its object's first child, and the notice of a save that failed, the second.
+/// The notice shows once when saves begin to fail, and again only after one has worked in between.
 class CanvasAutoSave : public Component {
 public:
     static inline Ref<CanvasAutoSave> instance;
@@ -13,6 +14,13 @@ public:
 
 private:
     void onCreate() override;
+    void onUpdate() override;
+    Routine tellOfFailure();
+    void showChildren() const;
+
+    bool isSaving_ = false;
+    bool isTelling_ = false;
+    bool hasTold_ = false;
 };
 
 }  // namespace QX::Generics

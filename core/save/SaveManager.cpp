@@ -4,6 +4,7 @@
 #include "engine/reflect/ArgumentList.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/UnsavedFiles.h"
 
 namespace QX::Generics {
 
@@ -43,7 +44,7 @@ bool SaveManager::saveAndReturnTrueAFterSaveProcess(const std::string& s_Objects
 
 bool SaveManager::store(const std::string& text, const std::string& saveName) {
     if (WhichDataType == kInFiles)
-        return replaceFile(saveFile(saveName), Json::object().set(kEnvelopeMember, text).dump());
+        return unsavedFiles().save(saveFile(saveName), Json::object().set(kEnvelopeMember, text).dump());
     prefs().setString(saveName, text);
     return prefs().save();
 }

@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,15 @@ File openFile(const fs::path& path, const char* mode) {
 fs::path folderFromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
     return value && fs::path(value).is_absolute() ? value : "";
+}
+
+/// Without $HOME, as in a service or a cron job, the saves must not land in whatever folder the game was started from.
+fs::path homeFolder() {
+    const fs::path home = folderFromEnvironment("HOME");
+    if (!home.empty()) return home;
+    const passwd* user = getpwuid(getuid());
+    if (user && user->pw_dir && fs::path(user->pw_dir).is_absolute()) return user->pw_dir;
+    throw StorageError("There is no folder for the saves: HOME is not set, and the user has no home folder");
 }
 
 bool mayTake(WriteStep step, const WriteFault& fault) {
@@ -63,7 +73,7 @@ bool isAbandoned(const fs::path& path) {
 
 fs::path defaultUserFolder() {
     const fs::path dataHome = folderFromEnvironment("XDG_DATA_HOME");
-    return (dataHome.empty() ? folderFromEnvironment("HOME") / ".local/share" : dataHome) / kGameFolder;
+    return (dataHome.empty() ? homeFolder() / ".local/share" : dataHome) / kGameFolder;
 }
 
 fs::path userFile(std::string_view name) {

@@ -3,13 +3,21 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/storage/Json.h"
 
 namespace engine {
 
-/// The game's folder among the user's data: $XDG_DATA_HOME/calmvex, or ~/.local/share/calmvex.
+/// The saves cannot be kept where they should be. Its text is one line for the user, which names the folder.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The game's folder among the user's data: $XDG_DATA_HOME/calmvex, or ~/.local/share/calmvex. Without $HOME, the home
+/// is the one that the system's user database gives; throws `StorageError` when there is none.
 std::filesystem::path defaultUserFolder();
 /// A file in this world's user folder.
 std::filesystem::path userFile(std::string_view name);

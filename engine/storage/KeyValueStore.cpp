@@ -5,6 +5,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/UnsavedFiles.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,8 @@ KeyValueStore::KeyValueStore() : file_(userFile(kFileName)) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): a failed write is logged, and no value is ever left without a kind.
 KeyValueStore::~KeyValueStore() {
-    if (saveTime_) write();
+    // The other services may be gone by now, and there is nobody left to tell.
+    if (saveTime_) replaceFile(file_, contents());
 }
 
 void KeyValueStore::load() {
@@ -97,16 +99,18 @@ void KeyValueStore::saveWhenDue() {
 }
 
 bool KeyValueStore::save() {
-    if (saveTime_) saveTime_ = write() ? std::nullopt : std::optional(realTime() + kRetryDelay);
+    if (saveTime_) {
+        saveTime_ = unsavedFiles().save(file_, contents()) ? std::nullopt : std::optional(realTime() + kRetryDelay);
+    }
     return !saveTime_;
 }
 
-bool KeyValueStore::write() const {
+std::string KeyValueStore::contents() const {
     Json file = Json::object();
     for (const auto& [key, value] : values_) {
         file.set(key, std::visit([](const auto& held) { return Json(held); }, value));
     }
-    return replaceFile(file_, file.dump());
+    return file.dump();
 }
 
 }  // namespace engine

@@ -41,7 +41,7 @@ private:
     void load();
     void markChanged();
     void saveWhenDue();
-    bool write() const;
+    std::string contents() const;
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;

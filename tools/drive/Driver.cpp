@@ -14,6 +14,7 @@ int framesIn(float seconds) {
 
 Driver::Driver(DriveOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = scratch_.emplace().path();
+    saves_.emplace(options_.dataDir);
     launch(WorldOptions().calendarStart);
     previousSink_ = setLogSink([this](LogLevel level, std::string_view text) { record(level, text); });
 }
@@ -96,6 +97,14 @@ void Driver::screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     if (!renderer_.value().savePicture(file)) throw Failure("could not write " + file.string());
     settle();
+}
+
+void Driver::setDiskFull(bool full) {
+    if (full) {
+        fullDisk_.emplace();
+    } else {
+        fullDisk_.reset();
+    }
 }
 
 void Driver::record(LogLevel level, std::string_view text) {

@@ -10,6 +10,8 @@
 #include "engine/platform/Launch.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FullDisk.h"
 #include "engine/storage/ScratchFolder.h"
 
 namespace drive {
@@ -30,6 +32,7 @@ class Driver {
 public:
     static constexpr float kFrame = 1.F / 60;
 
+    /// Throws `StorageError` when the data folder cannot be used.
     explicit Driver(DriveOptions options);
     ~Driver();
 
@@ -49,6 +52,8 @@ public:
     void start();
     void draw();
     void screenshot(const std::filesystem::path& file);
+    /// Across restarts, until it is set back.
+    void setDiskFull(bool full);
 
     const std::vector<std::string>& log() const { return log_; }
     void forgetLog() { log_.clear(); }
@@ -64,6 +69,9 @@ private:
 
     DriveOptions options_;
     std::optional<ScratchFolder> scratch_;
+    /// Held across restarts, which are one program's launches.
+    std::optional<DataFolder> saves_;
+    std::optional<FullDisk> fullDisk_;
     std::vector<std::string> log_;
     std::string firstError_;
     LogSink previousSink_;

@@ -62,6 +62,7 @@ int run(const Option& mode, const DriveOptions& options) {
         driver.quit();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
+        driver.setDiskFull(false);  // so that the report reaches a file
         std::fflush(stdout);
         fmt::print(stderr, "{}\n  failed: {}\n", driver.activity, error.what());
         fmt::print(stderr, "{}", describeScreen());

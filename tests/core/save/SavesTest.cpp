@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "career/prefs/PlayerPrefHandler.h"
 #include "core/audio/SoundManager.h"
 #include "core/idioms/Gate.h"
@@ -15,6 +11,9 @@
 #include "core/save/Section.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Clock.h"
+#include "engine/storage/FullDisk.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/UnsavedFiles.h"
 #include "menus/coins/InfoCoins.h"
 #include "tests/support/CommaLocale.h"
 #include "tests/support/GameTest.h"
@@ -33,24 +32,6 @@ const std::vector<std::string> kSmallGame = {
     "      - {name: [0, 0], isUnlockedArcade: false, isUnlockedTimeTrial: false}",
     "      - {name: [0, 0], isUnlockedArcade: false, isUnlockedTimeTrial: false,",
     "         listLeadeboardEntries: [{name: C, time: 30}]}"};
-
-/// While it lives no file can grow, whoever runs the test.
-class FullDisk {
-public:
-    FullDisk() : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previousLimit_);
-        const rlimit none{0, previousLimit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &previousLimit_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    void (*previousHandler_)(int);
-    rlimit previousLimit_{};
-};
 
 struct Damage {
     std::string stored;
@@ -252,6 +233,32 @@ TEST_F(SavesTest, ASaveOntoAFullDiskLosesNothingAndLetsThePlayerGoOn) {
     EXPECT_TRUE(!indicator.isActive() && isGateOpen());
     EXPECT_EQ(logged("Gave up saving PP_0"), 1);
     EXPECT_EQ(userFolder.read("PP_0.dat"), envelope(before));
+    EXPECT_TRUE(unsavedFiles().any());
+    EXPECT_TRUE(prefs().save());
+    EXPECT_TRUE(unsavedFiles().any()) << "only another write of the record mends it";
+    EXPECT_TRUE(the<SaveManager>().saveAndReturnTrueAFterSaveProcess(record(), "PP_0"));
+    EXPECT_FALSE(unsavedFiles().any());
+}
+
+TEST_F(SavesTest, SavesThatFailAreToldOnceUntilOneWorksAgain) {
+    boot();
+    const SceneObject& notice = at("AllScenes/SavingIndicator/Unsaved");
+    int told = 0;
+    bool wasShown = false;
+    const auto watch = [&](float seconds) {
+        runUntil([&] { return told += notice.isActive() && !wasShown, wasShown = notice.isActive(), false; }, seconds);
+    };
+    for (int failure = 1; failure <= 2; ++failure) {
+        {
+            const FullDisk full;
+            playerPrefs().Cash.set(failure);
+            watch(35);  // the store tries again every 10 s
+        }
+        EXPECT_EQ(told, failure);
+        EXPECT_TRUE(unsavedFiles().any());
+        watch(11);
+        EXPECT_FALSE(unsavedFiles().any() || notice.isActive());
+    }
 }
 
 TEST_F(SavesTest, ADamagedSaveThatAFullDiskKeptFromBeingCopiedIsCopiedBeforeItIsReplaced) {

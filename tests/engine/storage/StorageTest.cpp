@@ -1,7 +1,10 @@
+#include <pwd.h>
+
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/UnsavedFiles.h"
 #include "tests/support/WorldTest.h"
 
 namespace {
@@ -78,8 +81,10 @@ TEST_F(StorageTest, AStoreThatCouldNotBeWrittenIsTriedAgain) {
     std::filesystem::create_directory(userFile(KeyValueStore::kFileName));
     run(3);
     EXPECT_EQ(logged("Could not write"), 1);
+    EXPECT_TRUE(unsavedFiles().any() && unsavedFiles().latestFailed());
     std::filesystem::remove(userFile(KeyValueStore::kFileName));
     EXPECT_TRUE(runUntil([] { return storeFile() == R"({"Cash":1})"; }));
+    EXPECT_FALSE(unsavedFiles().any() || unsavedFiles().latestFailed());
 }
 
 TEST(JsonTest, KeepsOrderAndKindsAndReadsWhatIsMissingAsNothing) {
@@ -93,15 +98,21 @@ TEST(JsonTest, KeepsOrderAndKindsAndReadsWhatIsMissingAsNothing) {
 }
 
 TEST(UserFolderDeathTest, FollowsTheDesktopsRuleAndIgnoresARelativePath) {
-    // In a process of its own, so that the other tests keep their environment.
-    const auto printFolder = [](const char* dataHome) {
-        setenv("HOME", "/home/ada", 1);
-        setenv("XDG_DATA_HOME", dataHome, 1);
+    // In a process of its own, so that the other tests keep their environment. Null unsets the variable.
+    const auto printFolder = [](const char* home, const char* dataHome) {
+        for (const auto& [name, value] : {std::pair{"HOME", home}, {"XDG_DATA_HOME", dataHome}}) {
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
         fmt::print(stderr, "{}", defaultUserFolder().string());
         std::_Exit(0);
     };
-    EXPECT_EXIT(printFolder("/data"), testing::ExitedWithCode(0), "^/data/calmvex$");
-    EXPECT_EXIT(printFolder("data"), testing::ExitedWithCode(0), "^/home/ada/.local/share/calmvex$");
+    EXPECT_EXIT(printFolder("/home/ada", "/data"), testing::ExitedWithCode(0), "^/data/calmvex$");
+    EXPECT_EXIT(printFolder("/home/ada", "data"), testing::ExitedWithCode(0), "^/home/ada/.local/share/calmvex$");
+    // Not the folder that the game happens to be started from.
+    const std::string ownHome = getpwuid(getuid())->pw_dir;
+    for (const char* home : {static_cast<const char*>(nullptr), "", "home"}) {
+        EXPECT_EXIT(printFolder(home, nullptr), testing::ExitedWithCode(0), "^" + ownHome + "/.local/share/calmvex$");
+    }
 }
 
 }  // namespace

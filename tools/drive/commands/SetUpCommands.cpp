@@ -51,6 +51,8 @@ const Command kExpectPref("expect pref", "KEY VALUE", expectPref);
 const Command kNetwork("network", "on|off", [](Driver&, ScriptLine& line) { device().isOnline = line.onOrOff(); });
 const Command kFocus("focus", "on|off", [](Driver& driver, ScriptLine& line) { setFocus(driver, line.onOrOff()); });
 const Command kClock("clock", "+HOURS", moveClock);
+const Command kDiskFull("disk full", "on|off",
+                        [](Driver& driver, ScriptLine& line) { driver.setDiskFull(line.onOrOff()); });
 
 }  // namespace
 }  // namespace drive

@@ -5,6 +5,7 @@
 #include "core/save/SaveManager.h"
 #include "core/startup/IntroInfo.h"
 #include "engine/base/Strings.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tools/drive/Option.h"
@@ -54,6 +55,15 @@ bool hasCopyOf(const fs::path& folder, const std::string& damaged) {
     });
 }
 
+/// The saves, and whatever else the game left in the folder, but not the lock that this program holds.
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const fs::path& file : fs::directory_iterator(folder)) {
+        if (file.filename() != DataFolder::kLockName) files.push_back(file);
+    }
+    return files;
+}
+
 /// Without the record's roster, which is written but never read.
 std::string contentsOf(const Json& envelope) {
     constexpr int kRoster = 5;
@@ -80,7 +90,7 @@ bool wasReadWhole(const std::string& name, const std::string& damaged, const std
 class Ordeal {
 public:
     explicit Ordeal(Driver& driver) : driver_(driver), folder_(driver.options().dataDir) {
-        if (fs::exists(folder_) && !fs::is_empty(folder_)) throw Failure("the data folder must be empty");
+        if (!filesIn(folder_).empty()) throw Failure("the data folder must be empty");
         makeSoundSaves(driver);
         for (const std::string& name : kFiles) sound_[name] = readFile(folder_ / name).value();
     }
@@ -101,7 +111,7 @@ public:
 
 private:
     void layOut(const std::string& damagedName, const std::string& damaged) const {
-        for (const fs::path& file : fs::directory_iterator(folder_)) fs::remove(file);
+        for (const fs::path& file : filesIn(folder_)) fs::remove(file);
         for (const auto& [name, text] : sound_) replaceFile(folder_ / name, name == damagedName ? damaged : text);
     }
 

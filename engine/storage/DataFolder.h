@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+/// The folder of the saves, made if need be, for one program at a time: two games on one folder would each write
+/// over what the other has saved. The hold is an advisory lock, which the system lets go of however the program
+/// ends, so a game that was killed never keeps the next one out.
+class DataFolder {
+public:
+    static constexpr std::string_view kLockName = "calmvex.lock";
+
+    /// Throws `StorageError` when the folder cannot be made or written, or when another program holds it.
+    explicit DataFolder(std::filesystem::path path);
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    /// Closed when it goes, also when the constructor gives up half way.
+    struct Descriptor {
+        int number = -1;
+        ~Descriptor();
+    };
+
+    void lock();
+
+    std::filesystem::path path_;
+    Descriptor lockFile_;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/ScratchFolder.h"
+
+using namespace engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Empty when the folder could be held.
+std::string refusal(const fs::path& folder) {
+    try {
+        const DataFolder held(folder);
+        return "";
+    } catch (const StorageError& error) {
+        return error.what();
+    }
+}
+
+std::string inUse(const fs::path& folder) {
+    return fmt::format("The data folder {} is in use by another copy of the game", folder.string());
+}
+
+/// A second process that holds `folder` until it is killed.
+pid_t startHolder(const fs::path& folder) {
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const DataFolder held(folder);
+        std::ignore = write(ready[1], "!", 1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char said = 0;
+    EXPECT_EQ(read(ready[0], &said, 1), 1);
+    close(ready[0]);
+    return holder;
+}
+
+TEST(DataFolderTest, OneProgramAtATimeAndOneThatWasKilledKeepsNobodyOut) {
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.path() / "new folder";
+    {
+        const DataFolder first(folder);
+        EXPECT_EQ(refusal(folder), inUse(folder));
+    }
+    EXPECT_EQ(refusal(folder), "") << "the lock file that the first left behind holds nobody";
+
+    const pid_t holder = startHolder(folder);
+    EXPECT_EQ(refusal(folder), inUse(folder));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(refusal(folder), "");
+}
+
+TEST(DataFolderTest, AFolderThatCannotBeMadeOrWrittenIsRefusedWithItsNameAndTheReason) {
+    const ScratchFolder scratch;
+    const fs::path file = scratch.path() / "file";
+    ASSERT_TRUE(replaceFile(file, "in the way"));
+    for (const fs::path& folder : {file, file / "calmvex"}) {
+        EXPECT_EQ(refusal(folder), fmt::format("The data folder {} cannot be made: Not a directory", folder.string()));
+    }
+    // Root may write anywhere.
+    if (geteuid() == 0) return;
+    const fs::path readOnly = scratch.path() / "read only";
+    { const DataFolder once(readOnly); }
+    chmod(readOnly.c_str(), S_IRUSR | S_IXUSR);
+    EXPECT_EQ(refusal(readOnly),
+              fmt::format("The data folder {} cannot be written: Permission denied", readOnly.string()));
+    chmod(readOnly.c_str(), S_IRWXU);
+}
+
+}  // namespace

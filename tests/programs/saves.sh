@@ -1,0 +1,48 @@
+#!/bin/bash
+# One game or driver at a time on a data folder, and none on a folder that cannot keep the saves.
+source "$(dirname "$0")/support.sh"
+
+saves=$scratch/saves
+game=("$programs/calmvex" --assets "$assets")
+drive=("$programs/calmvex-drive" --assets "$assets")
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none XDG_RUNTIME_DIR=$scratch
+echo 'wait 0.1' >"$scratch/short.play"
+
+# refuses_in_one_line PATTERN COMMAND...
+refuses_in_one_line() {
+    refuses "$@"
+    [ "$(wc -l <"$scratch/said")" = 1 ] || fail "more than one line: $(<"$scratch/said")"
+}
+
+"${game[@]}" --data-dir "$saves" --verbose 2>"$scratch/log" &
+pid=$!
+eventually "the game did not start" grep -q '^Showing' "$scratch/log"
+refuses_in_one_line "^calmvex-drive: The data folder $saves is in use by another copy of the game$" \
+    "${drive[@]}" --data-dir "$saves" "$scratch/short.play"
+refuses_in_one_line "^calmvex: The data folder $saves is in use" "${game[@]}" --data-dir "$saves"
+kill -KILL "$pid"
+wait "$pid" || true
+"${drive[@]}" --data-dir "$saves" "$scratch/short.play" || fail "a killed game kept the folder"
+
+touch "$scratch/file"
+refuses_in_one_line "^calmvex-drive: The data folder $scratch/file cannot be made: Not a directory$" \
+    "${drive[@]}" --data-dir "$scratch/file" "$scratch/short.play"
+refuses_in_one_line "^calmvex: The data folder $scratch/file/calmvex cannot be made" \
+    env XDG_DATA_HOME="$scratch/file" "${game[@]}"
+
+# Root may write anywhere, so it tries the rest as somebody else, who has no home of their own.
+ordinary=()
+if [ "$(id -u)" = 0 ]; then
+    ordinary=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+    chmod 755 "$scratch"
+    mkdir "$scratch/elsewhere"
+    env -u HOME -u XDG_DATA_HOME -C "$scratch/elsewhere" "${ordinary[@]}" "${game[@]}" 2>"$scratch/said" &&
+        fail "no home, and yet it started"
+    grep -q "^calmvex: The data folder $(getent passwd nobody | cut -d: -f6)/.local/share/calmvex " "$scratch/said" ||
+        fail "without HOME, the saves were not meant for the user's home: $(<"$scratch/said")"
+    [ -z "$(ls -A "$scratch/elsewhere")" ] || fail "the saves went into the current folder"
+fi
+chmod a-w "$saves"
+refuses_in_one_line "^calmvex: The data folder $saves cannot be written: Permission denied$" \
+    "${ordinary[@]}" "${game[@]}" --data-dir "$saves"
+chmod u+w "$saves"
