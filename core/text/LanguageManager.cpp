@@ -39,6 +39,7 @@ bool LanguageManager::Bool_UpdateAllTexts() {
     for (const Ref<CurrentText>& text : findComponents<CurrentText>(Search::All)) {
         if (text->bUpdateDependingLanguage) text->UpdateText();
     }
+    AllTextsUpdated.raise();
     return true;
 }
 

@@ -13,6 +13,8 @@ public:
 
     int currentLanguage = 0;
     Asset<globalTextDatas> _GlobalTextDatas;
+    /// Raised once the texts that follow the language are refreshed, for code that writes words of its own.
+    Event<> AllTextsUpdated;
 
     bool Bool_InitLanguage();
     bool Bool_UpdateSelectedLanguage(int value, bool b_UpdateAllTexts);

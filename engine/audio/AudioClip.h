@@ -11,6 +11,8 @@
 namespace engine {
 
 inline constexpr int kSampleRate = 32000;
+/// Far beyond the longest sound (12 s) and tune (43 s) that the game ships, and short enough to synthesise in memory.
+inline constexpr float kLongestClipSeconds = 120;
 
 /// Sound that is ready to play, its channels interleaved.
 struct Samples {

@@ -14,9 +14,15 @@ constexpr int kLongestSide = 8192;
 
 glm::ivec2 parseSize(const std::string& text) {
     const std::vector<std::string> sides = split(text, 'x');
+    // Any two numbers have the right form, so that a side too large for an int is told the range, not the form.
+    if (sides.size() != 2 || !parseFloat(sides.front()) || !parseFloat(sides.back())) {
+        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 1280x720");
+    }
     const glm::ivec2 size{parseInt(sides.front()).value_or(0), parseInt(sides.back()).value_or(0)};
-    if (sides.size() == 2 && size == glm::clamp(size, 1, kLongestSide)) return size;
-    throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 1280x720");
+    if (size == glm::clamp(size, 1, kLongestSide)) return size;
+    throw CLI::ValidationError(
+        "--size",
+        fmt::format("{} is out of range: each side is a whole number of pixels from 1 to {}", text, kLongestSide));
 }
 
 }  // namespace

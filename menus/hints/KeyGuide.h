@@ -20,7 +20,9 @@ public:
     Ref<SceneObject> powerUpRow;
 
 private:
+    void onCreate() override;
     void onEnable() override;
+    void wordKeys();
 };
 
 }  // namespace QX::Generics

@@ -2,6 +2,7 @@
 
 #include "core/race/VehiclesRef.h"
 #include "core/text/CurrentText.h"
+#include "core/text/LanguageManager.h"
 #include "engine/input/Input.h"
 #include "menus/effects/UITranslation.h"
 #include "menus/hints/TutoManager.h"
@@ -30,14 +31,24 @@ void showHint(const TutoTagID& tag) {
     tag.objList.at(0)->get<UITranslation>()->RectTranslation();
 }
 
+void wordHint(const TutoTagID& tag, TextRef text, int button) {
+    const bool isOnScreen = input().lastDevice() == InputDevice::Touch;
+    const std::string control = isOnScreen ? TextRef::named("club.thatButton").text() : controlName(0, button);
+    tag.objList.at(1)->get<CurrentText>()->NewTextManageByScript({text, fmt::format("<b>{}</b>", control)});
+}
+
 /// Hides the hint and writes its text. False when the player has no need of it.
-bool prepareHint(Ref<TutoTagID> tag, TextRef text, int button) {
+bool prepareHint(const TutoAssistant& owner, Ref<TutoTagID> tag, TextRef text, int button) {
     if (!tag) return false;
     hideHint(*tag);
     if (TutoManager::isComplete(0)) return false;
-    const bool isOnScreen = input().lastDevice() == InputDevice::Touch;
-    const std::string control = isOnScreen ? TextRef::named("club.thatButton").text() : controlName(0, button);
-    tag->objList.at(1)->get<CurrentText>()->NewTextManageByScript({text, fmt::format("<b>{}</b>", control)});
+    wordHint(*tag, text, button);
+    // The control's name goes in as a string, which a change of language would leave in the old language.
+    if (const Ref<LanguageManager> languages = LanguageManager::instance) {
+        languages->AllTextsUpdated.subscribe(owner, [tag, text, button] {
+            if (tag) wordHint(*tag, text, button);
+        });
+    }
     return true;
 }
 
@@ -50,7 +61,7 @@ REGISTER(TutoAssistant) {
 
 void TutoAssistant::InitPowerUp() {
     objPowerUpTuto = FindObjTutoTag(kPowerUpTag);
-    if (!prepareHint(objPowerUpTuto, kPowerUpText, QXInputKeyPowerUps)) return;
+    if (!prepareHint(*this, objPowerUpTuto, kPowerUpText, QXInputKeyPowerUps)) return;
     const auto powerUps =
         VehiclesRef::instance->listVehicles.at(0)->object().getInChildren<PowerUpsSystem>(Search::All);
     if (powerUps) powerUps->NewPowerUpSelected.subscribe(*this, &TutoAssistant::NewPowerUpSelected);
@@ -58,7 +69,7 @@ void TutoAssistant::InitPowerUp() {
 
 void TutoAssistant::InitBooster() {
     objBoosterTuto = FindObjTutoTag(kBoosterTag);
-    if (!prepareHint(objBoosterTuto, kBoosterText, QXInputKeyBooster)) return;
+    if (!prepareHint(*this, objBoosterTuto, kBoosterText, QXInputKeyBooster)) return;
     InfoInputs::instance->button(0, QXInputKeyBooster)
         .OnGetKeyDownReceived.subscribe(*this, &TutoAssistant::BoosterKeyDown);
     Countdown::EventParams& countdown = Countdown::instance->multiListStepEvents.at(0);

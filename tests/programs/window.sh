@@ -20,7 +20,7 @@ launch() {
 }
 
 "$programs/calmvex" --version | grep -qE '^Calmvex [0-9.]+$' || fail "no version"
-refuses 'WIDTHxHEIGHT' "$programs/calmvex" --size 0x5
+refuses 'pixels from 1 to 8192' "$programs/calmvex" --size 0x5
 refuses '^calmvex: No display' "${game[@]}"
 [ "$(wc -l <"$scratch/said")" = 1 ] || fail "more than one line: $(<"$scratch/said")"
 refuses '^calmvex: OpenGL ES 3.0 is not available' env SDL_VIDEODRIVER=dummy "${game[@]}"

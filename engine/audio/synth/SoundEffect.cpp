@@ -42,6 +42,8 @@ Samples SoundEffect::synthesise() const {
 }
 
 void SoundEffect::check() const {
+    // First, since a length too large for a count of samples would read as none.
+    if (seconds > kLongestClipSeconds) throw DataError(fmt::format("a sound lasts {} s at most", kLongestClipSeconds));
     if (sampleCount(seconds) <= 0) throw DataError("a sound needs a length");
     if (loop && (reverb > 0 || !phrases.empty())) throw DataError("a loop is made of tones alone");
     for (const Phrase& phrase : phrases) {

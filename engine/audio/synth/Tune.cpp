@@ -104,6 +104,10 @@ Samples Tune::synthesise() const {
 
 void Tune::check() const {
     if (tempo <= 0 || barCount() == 0) throw DataError("a tune needs a tempo and chords");
+    if (length() > kLongestClipSeconds) {
+        throw DataError(fmt::format("a tune lasts {} s at most, and its tempo and chords make {:.0f} s",
+                                    kLongestClipSeconds, length()));
+    }
     for (const Line& line : lines) {
         if (!line.instrument || line.notes.steps == 0 || line.stepsPerBar <= 0) {
             throw DataError("a line needs an instrument, notes and steps");

@@ -69,3 +69,26 @@ TEST_F(AudioSourceTest, WrongDescriptionsAreErrorsAtLoad) {
         EXPECT_NE(error.find(message), std::string::npos) << fields << ": " << error;
     }
 }
+
+TEST_F(AudioSourceTest, ClipsBeyondTheLongestLengthAreRefusedWithTheirFileLineAndTheLimit) {
+    constexpr const char* kLimit = "a sound lasts 120 s at most";
+    const std::pair<std::string, const char*> sounds[] = {
+        {"0", "a sound needs a length"}, {"120", ""}, {"121", kLimit}, {"60000", kLimit}, {"100000", kLimit}};
+    // Each description is on its second line, which the message must name.
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [seconds, message] : sounds) {
+        files.emplace_back("sounds/s" + seconds + ".yaml", "# A hum\n{seconds: " + seconds + ", tones: [{}]}");
+    }
+    files.emplace_back("music/slow.yaml", "# A beat a minute\n{tempo: 1, chords: C G}");
+    useAssets(files);
+
+    for (const auto& [seconds, message] : sounds) {
+        const std::string error = buildError("- {name: Source, AudioSource: {clip: s" + seconds + "}}");
+        const std::string expected = *message == '\0' ? "" : fmt::format("s{}.yaml:2: {}", seconds, message);
+        EXPECT_EQ(error.empty(), expected.empty()) << seconds << ": " << error;
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+    EXPECT_NE(buildError("- {name: Source, AudioSource: {clip: music/slow}}")
+                  .find("slow.yaml:2: a tune lasts 120 s at most, and its tempo and chords make 480 s"),
+              std::string::npos);
+}
