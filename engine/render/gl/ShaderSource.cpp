@@ -17,6 +17,16 @@ constexpr std::string_view kStageWord = "VERTEX";
 /// A complaint begins with the number of the source and the line, as "0:73(1): " or "ERROR: 0:73: ".
 const std::regex kPlace(R"((\d+):(\d+)(\(\d+\))?: )");
 
+/// The first line of the log that tells an error, since warnings may come before it; else its first line.
+std::string firstComplaint(std::string_view log) {
+    const std::vector<std::string> lines = split(trim(log), '\n');
+    const auto isError = [](const std::string& line) {
+        return line.find("error") != line.npos || line.find("ERROR") != line.npos;
+    };
+    const auto found = std::ranges::find_if(lines, isError);
+    return found != lines.end() ? *found : lines.front();
+}
+
 }  // namespace
 
 std::optional<std::string> includedFile(std::string_view line) {
@@ -51,7 +61,7 @@ void ShaderSource::readLine(const std::string& line, const Origin& origin) {
 }
 
 std::string ShaderSource::place(std::string_view compilerLog) const {
-    const std::string first(compilerLog.substr(0, compilerLog.find('\n')));
+    const std::string first = firstComplaint(compilerLog);
     std::smatch found;
     if (!std::regex_search(first, found, kPlace) || origins_.empty()) return fmt::format("{}: {}", mainFile_, first);
     // A complaint about the end of the text may name the line after the last.

@@ -18,7 +18,7 @@ public:
     ShaderSource(std::string_view ownLines, const std::string& fileName);
 
     const std::string& text() const { return text_; }
-    /// The compiler's first complaint, told at the file and line that it names: "…/water.glsl:73: error: …".
+    /// The compiler's first error, told at the file and line that it names: "…/water.glsl:73: error: …".
     std::string place(std::string_view compilerLog) const;
     /// The words that its `#ifdef` and `#ifndef` lines test, each once, in order.
     std::vector<std::string> switches() const;

@@ -34,6 +34,8 @@ TEST_F(ShaderTest, AMistakeIsToldAtTheFileAndLineWhereItWasWritten) {
         {withLine("water.glsl", 73, "stray"), "water", "LIVELY", "shaders/water.glsl:73: "},
         {withLine("stage.glsl", 2, "#error stray"), "sky", "", "shaders/stage.glsl:2: "},
         {withLine("sky.glsl", 1, "#include \"nowhere.glsl\""), "sky", "", "shaders/sky.glsl:1: there is no file"},
+        {withLine("copy.glsl", 7, "void f() { float v; float w = v + 1.0; }  // a warning first\nvoid g() { x = 1; }"),
+         "copy", "", "shaders/copy.glsl:8: "},
     };
     for (const Case& wrong : cases) {
         useAssets({wrong.file});
