@@ -22,15 +22,22 @@ std::vector<Ref<SceneObject>> buildObjects(const Node& objects) {
 }
 
 std::vector<std::string> assetNames(std::string_view folder) {
-    const std::filesystem::path top = assetPath(folder);
     std::vector<std::string> names;
+    for (std::filesystem::path file : assetFiles(folder)) {
+        if (file.extension() == ".yaml") names.push_back(file.replace_extension());
+    }
+    return names;
+}
+
+std::vector<std::string> assetFiles(std::string_view folder) {
+    const std::filesystem::path top = assetPath(folder);
+    std::vector<std::string> files;
     std::error_code missing;
     for (const auto& file : std::filesystem::recursive_directory_iterator(top, missing)) {
-        if (file.path().extension() == ".yaml")
-            names.push_back(file.path().lexically_relative(top).replace_extension());
+        if (file.is_regular_file()) files.push_back(file.path().lexically_relative(top));
     }
-    std::ranges::sort(names);
-    return names;
+    std::ranges::sort(files);
+    return files;
 }
 
 void checkScene(const std::string& name) {

@@ -13,6 +13,8 @@ std::vector<Ref<SceneObject>> buildObjects(const Node& objects);
 
 /// The names of the YAML files under data/`folder`, sorted, such as "ui/button".
 std::vector<std::string> assetNames(std::string_view folder);
+/// The files under data/`folder`, sorted, such as "menu/club.jpg".
+std::vector<std::string> assetFiles(std::string_view folder);
 
 /// Builds a scene or template without creating its components, and throws `DataError` if it is wrong.
 void checkScene(const std::string& name);

@@ -86,10 +86,14 @@ bool Driver::runUntil(const std::function<bool()>& condition, float seconds) {
 
 void Driver::draw() {
     if (!started_ || frameNumber() == 0) frame();
-    if (!window_) window_.emplace(WindowOptions{.size = options_.size, .offscreen = true});
+    openWindow();
     if (!renderer_) renderer_.emplace();
     renderer_->drawFrame();
     renderer_->finish();
+}
+
+void Driver::openWindow() {
+    if (!window_) window_.emplace(WindowOptions{.size = options_.size, .offscreen = true});
 }
 
 void Driver::screenshot(const std::filesystem::path& file) {

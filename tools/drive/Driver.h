@@ -51,6 +51,8 @@ public:
     /// Loads the first scene, unless one is loaded already.
     void start();
     void draw();
+    /// Opens the window without a display, whose GL context drawing and compiling shaders need.
+    void openWindow();
     void screenshot(const std::filesystem::path& file);
     /// Across restarts, until it is set back.
     void setDiskFull(bool full);

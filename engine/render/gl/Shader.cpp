@@ -2,16 +2,15 @@
 
 #include <GLES3/gl3.h>
 
-#include <fstream>
-
 #include "engine/Engine.h"
 #include "engine/base/Strings.h"
+#include "engine/render/gl/ShaderSource.h"
 
 namespace engine::gl {
 namespace {
 
 constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
-constexpr std::string_view kInclude = "#include";
+constexpr std::string_view kVertexLine = "#define VERTEX\n";
 constexpr int kLogLength = 2048;
 
 struct ShaderCache : Service {
@@ -23,16 +22,6 @@ struct ShaderCache : Service {
     std::vector<Entry> entries;
 };
 
-std::string readSource(const std::string& fileName) {
-    std::ifstream file(assetPath("shaders/" + fileName));
-    if (!file) fatal("The shader {} is missing", fileName);
-    std::string source;
-    for (std::string line; std::getline(file, line);) {
-        source += line.starts_with(kInclude) ? readSource(split(line, '"').at(1)) : line + '\n';
-    }
-    return source;
-}
-
 std::string defineLines(std::string_view defines) {
     std::string lines;
     for (const std::string& word : split(defines, ' ')) {
@@ -41,21 +30,34 @@ std::string defineLines(std::string_view defines) {
     return lines;
 }
 
-void attachStage(GLuint program, GLenum kind, std::string_view name, const std::string& body) {
-    const std::string source =
-        fmt::format("{}{}{}", kPreamble, kind == GL_VERTEX_SHADER ? "#define VERTEX\n" : "", body);
-    const char* text = source.c_str();
-    const GLuint stage = glCreateShader(kind);
-    glShaderSource(stage, 1, &text, nullptr);
-    glCompileShader(stage);
-    GLint compiled = 0;
-    glGetShaderiv(stage, GL_COMPILE_STATUS, &compiled);
-    char log[kLogLength] = "";
-    glGetShaderInfoLog(stage, kLogLength, nullptr, log);
-    if (!compiled) fatal("The shader {} does not compile: {}", name, log);
-    glAttachShader(program, stage);
-    glDeleteShader(stage);
-}
+/// One compiled stage, which the program keeps once it is attached.
+class CompiledStage {
+public:
+    /// Throws `DataError` at the file and line of the compiler's complaint.
+    CompiledStage(GLenum kind, const std::string& fileName, std::string_view defines) : id_(glCreateShader(kind)) {
+        const bool isVertex = kind == GL_VERTEX_SHADER;
+        const ShaderSource source(fmt::format("{}{}{}", kPreamble, isVertex ? kVertexLine : "", defineLines(defines)),
+                                  fileName);
+        const char* text = source.text().c_str();
+        glShaderSource(id_, 1, &text, nullptr);
+        glCompileShader(id_);
+        GLint compiled = 0;
+        glGetShaderiv(id_, GL_COMPILE_STATUS, &compiled);
+        if (compiled) return;
+        char log[kLogLength] = "";
+        glGetShaderInfoLog(id_, kLogLength, nullptr, log);
+        glDeleteShader(id_);
+        throw DataError(source.place(log), true);
+    }
+    ~CompiledStage() { glDeleteShader(id_); }
+    CompiledStage(const CompiledStage&) = delete;
+    CompiledStage& operator=(const CompiledStage&) = delete;
+
+    GLuint id() const { return id_; }
+
+private:
+    GLuint id_;
+};
 
 }  // namespace
 
@@ -68,16 +70,21 @@ const Shader& Shader::named(std::string_view name, std::string_view defines) {
     return *entries.back().shader;
 }
 
-Shader::Shader(std::string_view name, std::string_view defines) : id_(glCreateProgram()) {
-    const std::string body = defineLines(defines) + readSource(fmt::format("{}.glsl", name));
-    attachStage(id_, GL_VERTEX_SHADER, name, body);
-    attachStage(id_, GL_FRAGMENT_SHADER, name, body);
+Shader::Shader(std::string_view name, std::string_view defines) {
+    const std::string fileName = fmt::format("{}.glsl", name);
+    const CompiledStage vertex(GL_VERTEX_SHADER, fileName, defines);
+    const CompiledStage fragment(GL_FRAGMENT_SHADER, fileName, defines);
+    id_ = glCreateProgram();
+    glAttachShader(id_, vertex.id());
+    glAttachShader(id_, fragment.id());
     glLinkProgram(id_);
     GLint linked = 0;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    if (linked) return;
     char log[kLogLength] = "";
     glGetProgramInfoLog(id_, kLogLength, nullptr, log);
-    if (!linked) fatal("The shader {} does not link: {}", name, log);
+    glDeleteProgram(id_);
+    throw DataError(fmt::format("{}: does not link: {}", assetPath("shaders/" + fileName).string(), trim(log)), true);
 }
 
 Shader::~Shader() {

@@ -13,7 +13,8 @@ namespace engine::gl {
 /// version and precision lines are added, and `#include "other.glsl"` works. Inputs use `layout(location = N)`.
 class Shader {
 public:
-    /// The world's one copy, compiled on first use with each word of `defines` defined. A mistake in it is fatal.
+    /// The world's one copy, compiled on first use with each word of `defines` defined. A mistake in it throws
+    /// `DataError` at the file and line where it was written.
     static const Shader& named(std::string_view name, std::string_view defines = {});
 
     Shader(std::string_view name, std::string_view defines);
@@ -33,7 +34,7 @@ public:
 private:
     int locate(const char* uniform) const;
 
-    unsigned id_;
+    unsigned id_ = 0;
     mutable std::vector<std::pair<const char*, int>> locations_;
 };
 

@@ -15,15 +15,16 @@ namespace {
 /// FreeType counts in 64ths of a pixel.
 constexpr int kUnitsPerPixel = 64;
 
-/// The first of those files that can be read.
+/// The first of those files that can be read. A typeface is data, so one that cannot be used throws `DataError`.
 FT_Face openFace(FT_Library library, const char* weight) {
-    const Node* files = assetNode("settings", "typeface").find(weight);
-    if (!files) fatal("settings/typeface.yaml names no {} font", weight);
+    const Node& settings = assetNode("settings", "typeface");
+    const Node* files = settings.find(weight);
+    if (!files) settings.fail(fmt::format("there is no list of {} fonts", weight));
     for (const Node& file : files->list()) {
         FT_Face face = nullptr;
         if (FT_New_Face(library, assetPath(file.text()).c_str(), 0, &face) == 0) return face;
     }
-    fatal("none of the {} fonts of settings/typeface.yaml is installed", weight);
+    files->fail(fmt::format("none of the {} fonts is installed and readable", weight));
 }
 
 void addOutline(FT_Library library, FT_Glyph& glyph, int radius) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/ui/text/TextBlock.h"
+#include "engine/ui/text/Typeface.h"
 #include "tests/support/WorldTest.h"
 
 namespace {
@@ -38,6 +39,18 @@ TEST_F(TextTest, WrapsAtSpacesAndShrinksOnlyWhenItMust) {
         EXPECT_EQ(lineCount(block), lines);
         EXPECT_EQ(block.fontSize() < TextStyle().fontSize, shrinks);
         for (const Letter& letter : block.letters()) EXPECT_TRUE(Bounds2({}, size).contains(letter.position));
+    }
+}
+
+TEST_F(TextTest, ATypefaceWithNoFontThatCanBeUsedIsWrongData) {
+    useAssets({{"settings/typeface.yaml", "regular: [fonts/Cut.otf, fonts/Missing.otf]\nbold: [fonts/Cut.otf]\n"},
+               {"fonts/Cut.otf", "OTTO and then nothing"}});
+    try {
+        service<Typeface>();
+        ADD_FAILURE() << "no error";
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("typeface.yaml:1: none of the regular fonts"), std::string::npos)
+            << error.what();
     }
 }
 

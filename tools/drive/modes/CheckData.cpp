@@ -1,14 +1,18 @@
 #include "engine/input/Input.h"
+#include "engine/render/gl/ShaderCheck.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/PictureCheck.h"
+#include "engine/ui/text/Typeface.h"
 #include "tools/drive/Option.h"
 
 namespace drive {
 namespace {
 
-/// Goes on after a mistake, so that one run shows them all. Returns how many files were wrong.
-int checkFolder(Driver& driver, std::string_view folder, void (*check)(const std::string&)) {
-    const std::vector<std::string> names = assetNames(folder);
+using Check = std::function<void(const std::string&)>;
+
+/// Goes on after a mistake, so that one run shows them all. Returns how many were wrong.
+int checkEach(Driver& driver, std::string_view folder, const std::vector<std::string>& names, const Check& check) {
     int wrong = 0;
     for (const std::string& name : names) {
         driver.activity = fmt::format("the check of {}/{}", folder, name);
@@ -23,17 +27,35 @@ int checkFolder(Driver& driver, std::string_view folder, void (*check)(const std
     return wrong;
 }
 
+int checkFolder(Driver& driver, std::string_view folder, const Check& check) {
+    return checkEach(driver, folder, assetNames(folder), check);
+}
+
+/// The decoders draw what they can of a picture that is cut short, and say nothing.
+int checkPictures(Driver& driver, const std::string& folder) {
+    const auto check = [&folder](const std::string& file) { checkPicture(folder + '/' + file); };
+    return checkEach(driver, folder, assetFiles(folder), check);
+}
+
+int checkDrawing(Driver& driver) {
+    driver.openWindow();  // the shaders are compiled by the graphics driver
+    int wrong = checkEach(driver, "shaders", gl::shaderPrograms(), gl::checkShader);
+    wrong += checkPictures(driver, "icons") + checkPictures(driver, "pictures");
+    return wrong + checkEach(driver, "settings", {"typeface"}, [](const std::string&) { service<Typeface>(); });
+}
+
 void checkData(Driver& driver, const Option&) {
     input();  // reads its settings
     // Other scenes may refer to the first one's persistent objects.
     if (contains(assetNames("scenes"), scenes().nameAt(0))) driver.start();
     int wrong = checkFolder(driver, "scenes", checkScene);
     wrong += checkFolder(driver, "templates", checkTemplate);
+    wrong += checkDrawing(driver);
     driver.activity = "--check-data";
     if (wrong > 0) throw Failure("the data is wrong");
 }
 
-Option option("--check-data", "", "Load every scene and template", checkData);
+Option option("--check-data", "", "Load every scene, template, shader and picture", checkData);
 
 }  // namespace
 }  // namespace drive

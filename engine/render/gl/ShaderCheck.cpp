@@ -1,0 +1,59 @@
+#include "engine/render/gl/ShaderCheck.h"
+
+#include <fstream>
+
+#include "engine/base/Lists.h"
+#include "engine/reflect/Asset.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/render/gl/ShaderSource.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr std::string_view kExtension = ".glsl";
+
+std::vector<std::string> includedBy(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    std::ifstream stream(file);
+    for (std::string line; std::getline(stream, line);) {
+        if (const std::optional<std::string> included = includedFile(line)) names.push_back(*included);
+    }
+    return names;
+}
+
+/// The words of `switches` whose bits are set in `chosen`, as `Shader` takes them.
+std::string definesOf(const std::vector<std::string>& switches, unsigned chosen) {
+    std::string defines;
+    for (std::size_t bit = 0; bit < switches.size(); ++bit) {
+        if ((chosen >> bit & 1U) != 0) defines += switches[bit] + ' ';
+    }
+    return defines;
+}
+
+}  // namespace
+
+std::vector<std::string> shaderPrograms() {
+    std::vector<std::filesystem::path> files;
+    std::vector<std::string> included;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(assetPath("shaders"), missing)) {
+        if (entry.path().extension() != kExtension) continue;
+        files.push_back(entry.path());
+        std::ranges::copy(includedBy(entry.path()), std::back_inserter(included));
+    }
+    std::vector<std::string> programs;
+    for (const std::filesystem::path& file : files) {
+        if (!contains(included, file.filename().string())) programs.push_back(file.stem());
+    }
+    std::ranges::sort(programs);
+    return programs;
+}
+
+void checkShader(const std::string& name) {
+    const std::vector<std::string> switches = ShaderSource("", name + std::string(kExtension)).switches();
+    for (unsigned chosen = 0; chosen < 1U << switches.size(); ++chosen) {
+        const Shader compiled(name, definesOf(switches, chosen));
+    }
+}
+
+}  // namespace engine::gl

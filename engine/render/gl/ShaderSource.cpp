@@ -1,0 +1,85 @@
+#include "engine/render/gl/ShaderSource.h"
+
+#include <fstream>
+#include <regex>
+
+#include "engine/base/Lists.h"
+#include "engine/base/Strings.h"
+#include "engine/reflect/Asset.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr std::string_view kInclude = "#include";
+constexpr std::array<std::string_view, 2> kSwitchTests = {"#ifdef", "#ifndef"};
+/// Set by the program for its vertex stage, and so no switch of the data's.
+constexpr std::string_view kStageWord = "VERTEX";
+/// A complaint begins with the number of the source and the line, as "0:73(1): " or "ERROR: 0:73: ".
+const std::regex kPlace(R"((\d+):(\d+)(\(\d+\))?: )");
+
+/// The first line of the log that tells an error, since warnings may come before it; else its first line.
+std::string firstComplaint(std::string_view log) {
+    const std::vector<std::string> lines = split(trim(log), '\n');
+    const auto isError = [](const std::string& line) {
+        return line.find("error") != line.npos || line.find("ERROR") != line.npos;
+    };
+    const auto found = std::ranges::find_if(lines, isError);
+    return found != lines.end() ? *found : lines.front();
+}
+
+}  // namespace
+
+std::optional<std::string> includedFile(std::string_view line) {
+    if (!line.starts_with(kInclude)) return std::nullopt;
+    // One without its quotes goes to the compiler, which names its line.
+    const std::vector<std::string> pieces = split(line, '"');
+    return pieces.size() >= 3 ? std::optional(pieces[1]) : std::nullopt;
+}
+
+ShaderSource::ShaderSource(std::string_view ownLines, const std::string& fileName)
+    : text_(ownLines), origins_(std::ranges::count(ownLines, '\n')) {
+    mainFile_ = assetPath("shaders/" + fileName).string();
+    read(fileName, {});
+}
+
+void ShaderSource::read(const std::string& fileName, const Origin& includedAt) {
+    const std::string path = assetPath("shaders/" + fileName).string();
+    std::ifstream file(path);
+    if (!file) {
+        const std::string missing = fmt::format("there is no file {}", path);
+        if (includedAt.file.empty()) throw DataError(missing);
+        throw DataError(fmt::format("{}:{}: {}", includedAt.file, includedAt.line, missing), true);
+    }
+    int number = 0;
+    for (std::string line; std::getline(file, line);) readLine(line, {path, ++number});
+}
+
+void ShaderSource::readLine(const std::string& line, const Origin& origin) {
+    if (const std::optional<std::string> included = includedFile(line)) return read(*included, origin);
+    text_ += line + '\n';
+    origins_.push_back(origin);
+}
+
+std::string ShaderSource::place(std::string_view compilerLog) const {
+    const std::string first = firstComplaint(compilerLog);
+    std::smatch found;
+    if (!std::regex_search(first, found, kPlace) || origins_.empty()) return fmt::format("{}: {}", mainFile_, first);
+    // A complaint about the end of the text may name the line after the last.
+    const int line = std::clamp(parseInt(found.str(2)).value_or(0), 1, countOf(origins_));
+    const Origin& origin = origins_[line - 1];
+    const std::string complaint = found.prefix().str() + found.suffix().str();
+    if (origin.file.empty()) return fmt::format("{}: {}", mainFile_, complaint);
+    return fmt::format("{}:{}: {}", origin.file, origin.line, complaint);
+}
+
+std::vector<std::string> ShaderSource::switches() const {
+    std::vector<std::string> words;
+    for (const std::string& line : split(text_, '\n')) {
+        const std::vector<std::string> parts = split(trim(line), ' ');
+        if (parts.size() < 2 || !contains(kSwitchTests, parts[0])) continue;
+        if (parts[1] != kStageWord && !contains(words, parts[1])) words.push_back(parts[1]);
+    }
+    return words;
+}
+
+}  // namespace engine::gl
