@@ -21,7 +21,6 @@ constexpr float kLongestFight = 600;
 /// A goal that so many races in a row miss is out of reach.
 constexpr int kMostRaces = 5;
 constexpr float kLongestWaitForRace = 30;
-constexpr int kMostPresses = 5;
 /// For a press to take effect.
 constexpr float kPatience = 2;
 
@@ -57,16 +56,13 @@ bool flyRace(Driver& driver, const CombatObjectives::Orders& orders) {
     return isDone;
 }
 
-/// From the result page, as a player who has not yet had what they came for would. The button ignores a press while
-/// the result is being saved, so the player presses again.
+/// From the result page, as a player who has not yet had what they came for would: "Race again" looks unavailable
+/// while the result is counted and saved, and once it lights up one press must start the next race.
 void raceAgain(Driver& driver) {
     const Ref<CheckEndOfTheRace> finished = CheckEndOfTheRace::instance;
-    for (int press = 0; finished; ++press) {
-        if (press == kMostPresses) throw Failure("\"Race again\" does nothing");
-        runLine(driver, "until control \"Race again\"");
-        runLine(driver, "click \"Race again\"");
-        driver.runUntil([&] { return !finished; }, kPatience);
-    }
+    runLine(driver, "until control \"Race again\"");
+    runLine(driver, "click \"Race again\"");
+    if (!driver.runUntil([&] { return !finished; }, kPatience)) throw Failure("a press on \"Race again\" was lost");
     const auto isRacing = [] {
         return tools::isRaceUnderWay() && CheckEndOfTheRace::instance && !CheckEndOfTheRace::instance->bEndRaceOnce;
     };
