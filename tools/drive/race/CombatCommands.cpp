@@ -70,12 +70,17 @@ void raceAgain(Driver& driver) {
 }
 
 /// Whether a pickup lies on the line, or a rival comes within range, is the luck of a race: `flyOne` flies one race
-/// and tells whether it got there, and a race that ends first is followed by another.
+/// and tells whether it got there, and a race that ends first is followed by another. What it took is printed, so that
+/// a sweep over seeds shows when lines come to need more races.
 void raceUntil(Driver& driver, const std::function<bool()>& flyOne) {
-    for (int race = 1; !flyOne(); ++race) {
-        if (race == kMostRaces) throw Failure(fmt::format("it did not happen in {} races", kMostRaces));
+    int races = 1;
+    int presses = 0;
+    for (; !flyOne(); ++races) {
+        if (races == kMostRaces) throw Failure(fmt::format("it did not happen in {} races", kMostRaces));
         raceAgain(driver);
+        ++presses;
     }
+    fmt::print("{} took races={} presses={}\n", driver.activity, races, presses);
 }
 
 void flyUntil(Driver& driver, const CombatObjectives::Orders& orders) {
