@@ -49,10 +49,10 @@ private:
 };
 
 /// True once the orders are done; false when the race ends first.
-bool flyRace(Driver& driver, const CombatObjectives::Orders& orders) {
+bool flyRace(Driver& driver, const CombatObjectives::Orders& orders, InputDevice device = InputDevice::Keyboard) {
     bool isDone = false;
     CombatObjectives objectives({orders.collectOnly, [&] { return isDone = orders.isDone(); }, orders.usesIt});
-    flyObjectives(driver, objectives, InputDevice::Keyboard, kLongestFight);
+    flyObjectives(driver, objectives, device, kLongestFight);
     return isDone;
 }
 
@@ -83,13 +83,15 @@ void raceUntil(Driver& driver, const std::function<bool()>& flyOne) {
     fmt::print("{} took races={} presses={}\n", driver.activity, races, presses);
 }
 
-void flyUntil(Driver& driver, const CombatObjectives::Orders& orders) {
-    raceUntil(driver, [&] { return flyRace(driver, orders); });
+void flyUntil(Driver& driver, const CombatObjectives::Orders& orders, InputDevice device = InputDevice::Keyboard) {
+    raceUntil(driver, [&] { return flyRace(driver, orders, device); });
 }
 
+/// With the device that is to use the power-up, so that its control stays on screen: a wreck before it is used would
+/// lose it.
 void collect(Driver& driver, ScriptLine& line) {
     const int wanted = powerUpNamed(line.word());
-    flyUntil(driver, {wanted, [wanted] { return playerOne().holds(wanted); }});
+    flyUntil(driver, {wanted, [wanted] { return playerOne().holds(wanted); }}, takeDevice(line, InputDevice::Keyboard));
 }
 
 void fight(Driver& driver, ScriptLine& line) {
@@ -153,7 +155,7 @@ void expectFrozen(Driver& driver, ScriptLine& line) {
     if (const std::string after = combatState(); after != before) throw Failure(before + " became " + after);
 }
 
-const Command kCollect("collect", "KIND", collect);
+const Command kCollect("collect", "KIND [with keys|pad|touch]", collect);
 const Command kTakeAim("take aim", "", takeAim);
 const Command kFight("fight", "[S]", fight);
 const Command kFightUntilHitting("fight until hitting with", "KIND", fightUntilHit<true>);
