@@ -5,6 +5,7 @@
 #include "core/records/DataRef.h"
 #include "core/records/GlobalDatas.h"
 #include "core/startup/LoadScene.h"
+#include "core/state/InfoPlayerQX.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/controls/Button.h"
 #include "menus/coins/InfoCoins.h"
@@ -18,6 +19,11 @@ namespace {
 
 constexpr int kPurchasePage = 4;
 constexpr int kShortOfCoinsPage = 5;
+
+/// A click that the gate would drop must not seem to be taken.
+bool isHeldByTheGate() {
+    return InfoPlayerQX::instance && !isGateOpen();
+}
 
 }  // namespace
 
@@ -35,7 +41,10 @@ void ButtonCustom::checkData() const {
 }
 
 void ButtonCustom::onFirstRun() {
-    if (const auto button = object().get<Button>()) button->onClick.subscribe(*this, &ButtonCustom::OnClickQX);
+    const auto button = object().get<Button>();
+    if (!button) return;
+    button->onClick.subscribe(*this, &ButtonCustom::OnClickQX);
+    button->holdBackWhile(isHeldByTheGate);
 }
 
 void ButtonCustom::OnClickQX() {

@@ -4,7 +4,8 @@
 
 namespace QX::Generics {
 
-/// Takes its button's clicks while the gate is open, and offers the actions that data wires to them.
+/// Takes its button's clicks while the gate is open, and offers the actions that data wires to them. While the gate is
+/// closed its button looks unavailable.
 class ButtonCustom : public Component {
 public:
     /// The conditions of a right click.

@@ -3,6 +3,7 @@
 #include "core/records/DataRef.h"
 #include "core/startup/IntroInfo.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/events/ScreenQuery.h"
 #include "menus/buttons/ButtonCustom.h"
 #include "menus/coins/InfoCoins.h"
 #include "tests/menus/PagesTest.h"
@@ -38,6 +39,26 @@ TEST_F(PageButtonTest, OnePressIsOneClickAndAClosedGateOrAnInertButtonTakesNone)
     part("One/Page/Button").get<Button>()->interactable = false;
     press(Key::Return);
     EXPECT_EQ(logged("Init Menu"), 1);
+}
+
+TEST_F(PageButtonTest, AButtonLooksUnavailableWhileTheGateIsClosedAndReadyOnceItOpens) {
+    startWithButton("onClick: [~One:PageIn.InitMenu]");
+    // As the screen tells a player, and a tool.
+    const auto isHeldBack = [] {
+        const std::vector<VisibleControl> shown = visibleControls();
+        const auto button = std::ranges::find(shown, "Button", [](const auto& one) { return one.object->name; });
+        return button != shown.end() && button->heldBack;
+    };
+    EXPECT_FALSE(isHeldBack());
+    const std::pair<std::function<void()>, std::function<void()>> closures[] = {
+        {beginPageCustomPart, endPageCustomPart},
+        {[] { setPlayerAvailable(false); }, [] { setPlayerAvailable(true); }}};
+    for (const auto& [close, open] : closures) {
+        close();
+        EXPECT_TRUE(isHeldBack());
+        open();
+        EXPECT_FALSE(isHeldBack());
+    }
 }
 
 TEST_F(PageButtonTest, AFailedConditionRefusesTheClickAndSoundsSo) {

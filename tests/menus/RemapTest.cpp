@@ -163,19 +163,24 @@ TEST_F(RemapTest, ToggleAndSliderRowsEditTheChosenPlayer) {
 }
 
 TEST_F(RemapTest, TheFrameThatEndsACaptureAsksTheBackButtonOnce) {
-    static int notHeld = 0;
+    // Each time player one's back button is asked for and is not held, it says so.
+    static int asked = 0;
     InfoInputs::instance->button(0, InputButton::kBack).OnGetKeyReleasedReceived.subscribe(the<InfoInputs>(), [] {
-        ++notHeld;
+        ++asked;
     });
+    const auto askedInAFrame = [] {
+        asked = 0;
+        frames();
+        return asked;
+    };
     showTab(0, InfoInputs::kGamepadMode);
+    // The bindings ask for it every frame, capture or not: the capture's own asks are those beyond.
+    const int byTheBindings = askedInAFrame();
     clickRow("Pad View");
-    notHeld = 0;
-    frames();
-    const int whileWaiting = std::exchange(notHeld, 0);
+    EXPECT_EQ(askedInAFrame() - byTheBindings, 1);
     input().post(KeyEvent{padKey(1, PadButton::Y), true});
-    frames();
+    EXPECT_EQ(askedInAFrame() - byTheBindings, 1);
     EXPECT_FALSE(the<InputRemapper>().IsRemapInProcess);
-    EXPECT_EQ(notHeld, whileWaiting);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ play 'pref Cash 3' 'pref Name "A B"' 'wait 0.1' restart 'expect pref Cash 3' 'ex
 refuses 'stdin:2: until text Nothing' play 'wait 0.1' 'until text Nothing within 1'
 refuses 'text "Go on"' play 'expect no text Go'
 refuses 'no visible control' play 'click Last'
+refuses '"Shut" still looks unavailable after 30 s' play 'click Shut'
 refuses 'is covered|no visible control' play 'click Go' 'click Go'
 refuses 'Cash is 3' play 'pref Cash 3' 'expect pref Cash 4'
 refuses 'still not so' play 'focus off' 'click Go' 'until text Last within 1'

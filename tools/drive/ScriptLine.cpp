@@ -9,8 +9,6 @@
 namespace drive {
 namespace {
 
-constexpr float kDefaultTimeLimit = 30;
-
 template <class T>
 T parsed(const std::string& word, std::optional<T> (*parse)(std::string_view)) {
     const std::optional<T> value = parse(std::string_view(word).substr(word.starts_with('+') ? 1 : 0));

@@ -6,6 +6,9 @@
 
 namespace drive {
 
+/// How long a line waits for what it waits for, unless it says "within SECONDS".
+inline constexpr float kDefaultTimeLimit = 30;
+
 /// The words of one line of a script, taken from the left. Each accessor throws `Failure` when its word is wrong.
 class ScriptLine {
 public:

@@ -79,7 +79,7 @@ float Control::pressDepth() const {
 }
 
 void Control::applyLook(Painter& painter) const {
-    if (!interactable) {
+    if (!interactable || isHeldBack()) {
         painter.state.brightness *= kInertBrightness;
         painter.state.saturation *= kInertSaturation;
         return;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Something the player can select and work. It sinks while pressed and turns grey while not `interactable`.
+/// Something the player can select and work. It sinks while pressed and turns grey while not `interactable` or held
+/// back.
 class Control : public Element, public PointerHandler {
 public:
     bool interactable = true;
@@ -18,6 +19,11 @@ public:
     float pressScale = 0.95F;
 
     void setInteractable(bool value) { interactable = value; }
+    /// For a rule of the game that refuses the control's presses for a while, such as a save that must not be
+    /// disturbed: while `isHeld` answers true the control looks as it does when not `interactable`, so that a press
+    /// does not seem to be taken. It still hears presses, for that rule to refuse them.
+    void holdBackWhile(bool (*isHeld)()) { isHeld_ = isHeld; }
+    bool isHeldBack() const { return isHeld_ && isHeld_(); }
     /// Live and interactable, as are the groups above it.
     bool isUsable() const;
     /// `focusable`, as are the groups above it.
@@ -43,6 +49,7 @@ protected:
 private:
     float pressDepth() const;
 
+    bool (*isHeld_)() = nullptr;
     bool hovered_ = false;
     bool pressed_ = false;
     double releasedAt_ = -1;

@@ -54,6 +54,7 @@ VisibleControl describe(const Element& element) {
             element.screenBounds().centre(),
             isCovered(element),
             control ? control->isUsable() : groupStateOf(object).interactable,
+            control && control->isHeldBack(),
             eventSystem().selected().get() == &object};
 }
 

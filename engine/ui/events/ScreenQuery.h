@@ -17,6 +17,8 @@ struct VisibleControl {
     /// A press at `point` would go to something else.
     bool covered = false;
     bool interactable = true;
+    /// It looks unavailable for now, though it is interactable: see `Control::holdBackWhile`.
+    bool heldBack = false;
     bool selected = false;
 };
 

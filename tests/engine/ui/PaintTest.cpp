@@ -83,4 +83,22 @@ TEST_F(PaintTest, TheFocusRingShowsOnlyWhileKeysAreInUse) {
     EXPECT_EQ(draw().differenceFrom(plain), 0);
 }
 
+TEST_F(PaintTest, AHeldBackControlLooksInertUntilItIsLetGo) {
+    static bool isHeld = false;
+    const auto buttonLook = [this](const char* fields, bool held) {
+        SceneObject& canvas = build(fmt::format("- {{use: ui/canvas, children: [{{use: ui/button, {}}}]}}", fields));
+        canvas.child(0).get<Button>()->holdBackWhile([] { return isHeld; });
+        isHeld = held;
+        frames();
+        const Snapshot snapshot = draw();
+        canvas.setActive(false);
+        return snapshot;
+    };
+    const Snapshot ready = buttonLook("name: A", false);
+    const Snapshot inert = buttonLook("name: A, Button: {interactable: false}", false);
+    EXPECT_GT(inert.differenceFrom(ready), 0.01);
+    EXPECT_EQ(buttonLook("name: A", true).differenceFrom(inert), 0);
+    EXPECT_EQ(buttonLook("name: A", false).differenceFrom(ready), 0);
+}
+
 }  // namespace

@@ -16,11 +16,6 @@ const std::map<std::string, std::string> kPadAliases{
     {"Left", "Axis7-"},      {"Right", "Axis7"},      {"Down", "Axis8-"},   {"Up", "Axis8"},  {"StickLeft", "Axis1-"},
     {"StickRight", "Axis1"}, {"StickDown", "Axis2-"}, {"StickUp", "Axis2"}};
 
-Vec2 takePoint(Driver& driver, ScriptLine& line) {
-    driver.start();
-    return pointOn(line.word());
-}
-
 std::vector<Key> takeKeys(ScriptLine& line) {
     std::vector<Key> keys;
     for (const std::string& name : split(line.word(), '+')) {
@@ -65,18 +60,20 @@ void pad(Driver& driver, ScriptLine& line) {
 }
 
 void tapControl(Driver& driver, ScriptLine& line) {
-    const Vec2 point = takePoint(driver, line);
+    const Vec2 point = pointOnceReady(driver, line.word());
     tap(driver, point, line.numberOr(kShortPress));
 }
 
+// A swipe that starts on a grey control, such as a locked level, still moves the list under it.
 void dragControl(Driver& driver, ScriptLine& line) {
-    const Vec2 from = takePoint(driver, line);
+    driver.start();
+    const Vec2 from = pointOn(line.word());
     const Vec2 offset{line.number(), line.number()};
     drag(driver, from, from + offset, line.numberOr(0));
 }
 
 const Command kClick("click", "LABEL",
-                     [](Driver& driver, ScriptLine& line) { click(driver, takePoint(driver, line)); });
+                     [](Driver& driver, ScriptLine& line) { click(driver, pointOnceReady(driver, line.word())); });
 const Command kTap("tap", "LABEL [S]", tapControl);
 const Command kDrag("drag", "LABEL X Y [S]", dragControl);
 const Command kKey("key", "NAME[+NAME] [S|down|up]", key);

@@ -31,7 +31,7 @@ bool isPicture(const Driver&, const std::string& part) {
 
 bool isUsableControl(const Driver&, const std::string& label) {
     const std::optional<VisibleControl> control = findControl(label);
-    return control && !control->covered && control->interactable;
+    return control && looksReady(*control);
 }
 
 bool isLogged(const Driver& driver, const std::string& part) {

@@ -14,7 +14,7 @@ const std::string kWaysOn[] = {"Accept", "Close ad", "Close", "Skip"};
 
 bool isUsable(const std::string& label) {
     const std::optional<VisibleControl> control = findControl(label);
-    return control && !control->covered && control->interactable;
+    return control && looksReady(*control);
 }
 
 }  // namespace

@@ -44,12 +44,6 @@ private:
     std::unique_ptr<Objectives> objectives_;
 };
 
-InputDevice takeDevice(ScriptLine& line, InputDevice fallback) {
-    if (line.accept("with keys")) return InputDevice::Keyboard;
-    if (line.accept("with pad")) return InputDevice::Gamepad;
-    return line.accept("with touch") ? InputDevice::Touch : fallback;
-}
-
 void fly(Driver& driver, ScriptLine& line) {
     const bool onlySteers = line.accept("steering only");
     const InputDevice first = takeDevice(line, InputDevice::Keyboard);
@@ -74,4 +68,11 @@ const Command kFly("fly", "[steering only] [S] [with keys|pad|touch]", fly);
 const Command kFlyTo("fly to", "X Y Z [with keys|pad|touch]", flyTo);
 
 }  // namespace
+
+InputDevice takeDevice(ScriptLine& line, InputDevice fallback) {
+    if (line.accept("with keys")) return InputDevice::Keyboard;
+    if (line.accept("with pad")) return InputDevice::Gamepad;
+    return line.accept("with touch") ? InputDevice::Touch : fallback;
+}
+
 }  // namespace drive

@@ -21,7 +21,6 @@ constexpr float kLongestFight = 600;
 /// A goal that so many races in a row miss is out of reach.
 constexpr int kMostRaces = 5;
 constexpr float kLongestWaitForRace = 30;
-constexpr int kMostPresses = 5;
 /// For a press to take effect.
 constexpr float kPatience = 2;
 
@@ -50,23 +49,20 @@ private:
 };
 
 /// True once the orders are done; false when the race ends first.
-bool flyRace(Driver& driver, const CombatObjectives::Orders& orders) {
+bool flyRace(Driver& driver, const CombatObjectives::Orders& orders, InputDevice device = InputDevice::Keyboard) {
     bool isDone = false;
     CombatObjectives objectives({orders.collectOnly, [&] { return isDone = orders.isDone(); }, orders.usesIt});
-    flyObjectives(driver, objectives, InputDevice::Keyboard, kLongestFight);
+    flyObjectives(driver, objectives, device, kLongestFight);
     return isDone;
 }
 
-/// From the result page, as a player who has not yet had what they came for would. The button ignores a press while
-/// the result is being saved, so the player presses again.
+/// From the result page, as a player who has not yet had what they came for would: "Race again" looks unavailable
+/// while the result is counted and saved, and once it lights up one press must start the next race.
 void raceAgain(Driver& driver) {
     const Ref<CheckEndOfTheRace> finished = CheckEndOfTheRace::instance;
-    for (int press = 0; finished; ++press) {
-        if (press == kMostPresses) throw Failure("\"Race again\" does nothing");
-        runLine(driver, "until control \"Race again\"");
-        runLine(driver, "click \"Race again\"");
-        driver.runUntil([&] { return !finished; }, kPatience);
-    }
+    runLine(driver, "until control \"Race again\"");
+    runLine(driver, "click \"Race again\"");
+    if (!driver.runUntil([&] { return !finished; }, kPatience)) throw Failure("a press on \"Race again\" was lost");
     const auto isRacing = [] {
         return tools::isRaceUnderWay() && CheckEndOfTheRace::instance && !CheckEndOfTheRace::instance->bEndRaceOnce;
     };
@@ -74,21 +70,28 @@ void raceAgain(Driver& driver) {
 }
 
 /// Whether a pickup lies on the line, or a rival comes within range, is the luck of a race: `flyOne` flies one race
-/// and tells whether it got there, and a race that ends first is followed by another.
+/// and tells whether it got there, and a race that ends first is followed by another. What it took is printed, so that
+/// a sweep over seeds shows when lines come to need more races.
 void raceUntil(Driver& driver, const std::function<bool()>& flyOne) {
-    for (int race = 1; !flyOne(); ++race) {
-        if (race == kMostRaces) throw Failure(fmt::format("it did not happen in {} races", kMostRaces));
+    int races = 1;
+    int presses = 0;
+    for (; !flyOne(); ++races) {
+        if (races == kMostRaces) throw Failure(fmt::format("it did not happen in {} races", kMostRaces));
         raceAgain(driver);
+        ++presses;
     }
+    fmt::print("{} took races={} presses={}\n", driver.activity, races, presses);
 }
 
-void flyUntil(Driver& driver, const CombatObjectives::Orders& orders) {
-    raceUntil(driver, [&] { return flyRace(driver, orders); });
+void flyUntil(Driver& driver, const CombatObjectives::Orders& orders, InputDevice device = InputDevice::Keyboard) {
+    raceUntil(driver, [&] { return flyRace(driver, orders, device); });
 }
 
+/// With the device that is to use the power-up, so that its control stays on screen: a wreck before it is used would
+/// lose it.
 void collect(Driver& driver, ScriptLine& line) {
     const int wanted = powerUpNamed(line.word());
-    flyUntil(driver, {wanted, [wanted] { return playerOne().holds(wanted); }});
+    flyUntil(driver, {wanted, [wanted] { return playerOne().holds(wanted); }}, takeDevice(line, InputDevice::Keyboard));
 }
 
 void fight(Driver& driver, ScriptLine& line) {
@@ -152,7 +155,7 @@ void expectFrozen(Driver& driver, ScriptLine& line) {
     if (const std::string after = combatState(); after != before) throw Failure(before + " became " + after);
 }
 
-const Command kCollect("collect", "KIND", collect);
+const Command kCollect("collect", "KIND [with keys|pad|touch]", collect);
 const Command kTakeAim("take aim", "", takeAim);
 const Command kFight("fight", "[S]", fight);
 const Command kFightUntilHitting("fight until hitting with", "KIND", fightUntilHit<true>);

@@ -86,10 +86,20 @@ bool wasShotDown() {
     return wrecks().count > 0;
 }
 
-void expectPlace(Driver&, ScriptLine& line) {
+/// The best and worst place allowed: "N" or "N to N".
+std::pair<int, int> takePlaces(ScriptLine& line) {
     const int best = line.whole();
-    const int worst = line.accept("to") ? line.whole() : best;
-    if (line.accept("unless shot down") && wasShotDown()) return;
+    return {best, line.accept("to") ? line.whole() : best};
+}
+
+void expectPlace(Driver&, ScriptLine& line) {
+    auto [best, worst] = takePlaces(line);
+    // A pilot who was shot down has lost places by luck, but not without bound.
+    if (line.accept("unless shot down")) {
+        if (!line.accept("then")) throw Failure("say which places a pilot who was shot down may take: then N [to N]");
+        const std::pair<int, int> wrecked = takePlaces(line);
+        if (wasShotDown()) std::tie(best, worst) = wrecked;
+    }
     const LapCounterAndPosition::PosInfo* standing = LapCounterAndPosition::standingOf(0);
     const int place = standing ? standing->RacePos + 1 : 0;
     if (place < best || place > worst) throw Failure(fmt::format("player one is in place {}", place));
@@ -118,7 +128,7 @@ void waitFor(Driver& driver, ScriptLine& line) {
 const Command kRace("race", "MODE TRACK [difficulty N] [players N] [aircraft N]", startRace);
 const Command kExpectRacers("expect racers", "N", expectRacers);
 const Command kExpectAircraft("expect aircraft", "ID [ID]", expectAircraft);
-const Command kExpectPlace("expect place", "N [to N] [unless shot down]", expectPlace);
+const Command kExpectPlace("expect place", "N [to N] [unless shot down then N [to N]]", expectPlace);
 const Command kUntilRacing("until racing", "[within S]", untilRacing);
 const Command kUntilFinished("until finished", "[within S]", waitFor<havePlayersFinished>);
 const Command kUntilBoosting("until boosting", "[within S]", waitFor<isBoosting>);
