@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/base/Strings.h"
 #include "engine/render/gl/ShaderSource.h"
@@ -30,6 +32,19 @@ std::string defineLines(std::string_view defines) {
     return lines;
 }
 
+using StatusQuery = void (*)(GLuint, GLenum, GLint*);
+using LogQuery = void (*)(GLuint, GLsizei, GLsizei*, GLchar*);
+
+/// Nothing when the compile or link of `id` worked; otherwise what the driver wrote of it.
+std::optional<std::string> failureOf(GLuint id, GLenum status, StatusQuery askStatus, LogQuery readLog) {
+    GLint done = 0;
+    askStatus(id, status, &done);
+    if (done) return std::nullopt;
+    char log[kLogLength] = "";
+    readLog(id, kLogLength, nullptr, log);
+    return log;
+}
+
 /// One compiled stage, which the program keeps once it is attached.
 class CompiledStage {
 public:
@@ -41,13 +56,10 @@ public:
         const char* text = source.text().c_str();
         glShaderSource(id_, 1, &text, nullptr);
         glCompileShader(id_);
-        GLint compiled = 0;
-        glGetShaderiv(id_, GL_COMPILE_STATUS, &compiled);
-        if (compiled) return;
-        char log[kLogLength] = "";
-        glGetShaderInfoLog(id_, kLogLength, nullptr, log);
+        const std::optional<std::string> failure = failureOf(id_, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+        if (!failure) return;
         glDeleteShader(id_);
-        throw DataError(source.place(log), true);
+        throw DataError(source.place(*failure), true);
     }
     ~CompiledStage() { glDeleteShader(id_); }
     CompiledStage(const CompiledStage&) = delete;
@@ -78,13 +90,11 @@ Shader::Shader(std::string_view name, std::string_view defines) {
     glAttachShader(id_, vertex.id());
     glAttachShader(id_, fragment.id());
     glLinkProgram(id_);
-    GLint linked = 0;
-    glGetProgramiv(id_, GL_LINK_STATUS, &linked);
-    if (linked) return;
-    char log[kLogLength] = "";
-    glGetProgramInfoLog(id_, kLogLength, nullptr, log);
+    const std::optional<std::string> failure = failureOf(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    if (!failure) return;
     glDeleteProgram(id_);
-    throw DataError(fmt::format("{}: does not link: {}", assetPath("shaders/" + fileName).string(), trim(log)), true);
+    throw DataError(fmt::format("{}: does not link: {}", assetPath("shaders/" + fileName).string(), trim(*failure)),
+                    true);
 }
 
 Shader::~Shader() {
