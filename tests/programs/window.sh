@@ -40,3 +40,19 @@ ends_cleanly_on TERM
 
 launch --size 320x240 --fullscreen
 ends_cleanly_on INT
+
+# The click changes the language, which the game writes half a second later, or as it ends. Each end below comes
+# within that half second: here a closed terminal.
+change_language() {
+    rm -rf "$scratch/saves"
+    launch --size "${width}x$height"
+    xdotool mousemove $((width / 2)) $((height / 2)) click 1
+    eventually "the click changed nothing" screen_is 00ff00
+}
+language_was_saved() {
+    grep -q '"LG": *1' "$scratch/saves/prefs.json" || fail "the last change was not saved after $1: $(<"$scratch/log")"
+}
+
+change_language
+ends_cleanly_on HUP
+language_was_saved SIGHUP
