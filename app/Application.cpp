@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/platform/System.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
@@ -46,8 +47,12 @@ Application::Application(const LaunchOptions& options, bool fullscreen)
 
 void Application::run(const std::string& scene) {
     openFirstScene(scene);
-    while (!device().isQuitting() && !wasAskedToQuit()) device().isPaused() ? idle() : playFrame();
+    while (!device().isQuitting() && !wasAskedToQuit() && displayLoss().empty()) {
+        device().isPaused() ? idle() : playFrame();
+    }
     device().announceQuit();
+    // The world saves as it ends, which comes before this line is printed.
+    if (!displayLoss().empty()) throw PlatformError(displayLoss());
 }
 
 void Application::readMachine() {
@@ -62,6 +67,8 @@ void Application::playFrame() {
     if (device().isPaused()) return;
     if (realTime() >= nextReading_) readMachine();
     advance(seconds);
+    // The graphics library would take a display that went away meanwhile for one of no size, and crash.
+    if (!window_.hasDisplay()) return;
     if (!shownScene_.empty()) renderer_.warmUp();  // the first picture does not wait for it
     draw();
     // A mouse that is in use stays in sight, even where the game would hide it.
@@ -79,7 +86,7 @@ void Application::advance(float seconds) {
 
 void Application::idle() {
     window_.keepScreenAwake(false);
-    if (events_.wait(kIdleSeconds)) draw();  // the window may have been uncovered or resized
+    if (events_.wait(kIdleSeconds) && window_.hasDisplay()) draw();  // the window may have been uncovered or resized
     events_.poll();
     pacer_.reset();
 }

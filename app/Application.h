@@ -14,7 +14,8 @@ public:
     /// Throws `PlatformError` when there is no way to show the game, and `StorageError` when there is none to save it.
     Application(const engine::LaunchOptions& options, bool fullscreen);
 
-    /// Plays from the first scene, or from `scene`, until the player quits.
+    /// Plays from the first scene, or from `scene`, until the player quits. Throws `PlatformError` when the display
+    /// goes away.
     void run(const std::string& scene);
 
 private:

@@ -10,6 +10,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/events/Shortcut.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "kits/touch/TouchButton.h"
@@ -93,6 +95,13 @@ void GameplayHandler::PauseGame(bool status) {
     DisablePlayer(!status);
     // The settings can be reached from the pause panel.
     showChosenControls();
+}
+
+// Back from another window, the player's hands are not on the keys yet: what the pause key would press is pressed for
+// them, which is nothing before the opening ends or once a result is in.
+void GameplayHandler::onApplicationPause(bool paused) {
+    if (paused || (pausePanel && pausePanel->isActiveInHierarchy())) return;
+    if (const Ref<Control> pause = Shortcut::controlFor(Shortcut::Action::pause)) pause->submit();
 }
 
 void GameplayHandler::DisablePlayer(bool status) {

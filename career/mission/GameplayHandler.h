@@ -113,6 +113,8 @@ public:
     void UpdateSpeedText(int value);
     void UpdateDistanceText(float value);
 
+    void onApplicationPause(bool paused) override;
+
 protected:
     void onCreate() override;
     void onFirstRun() override;

@@ -61,7 +61,7 @@ void catchQuitSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { askedToQuit = true; };
     action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
-    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
     // A write beyond the user's file size limit then fails like any other.
     std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -16,7 +16,8 @@ std::uint64_t systemRandomSeed();
 double processCpuSeconds();
 void openInBrowser(const std::string& url);
 
-/// From now on the first SIGINT or SIGTERM only makes `wasAskedToQuit` true; a second one ends the program.
+/// From now on the first SIGINT, SIGTERM or SIGHUP (a closed terminal) only makes `wasAskedToQuit` true; a second one
+/// ends the program.
 void catchQuitSignals();
 bool wasAskedToQuit();
 

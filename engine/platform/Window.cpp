@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/platform/DisplayLoss.h"
+
 namespace engine {
 namespace {
 
@@ -60,7 +62,7 @@ Window::Video::Video(bool offscreen) {
 }
 
 Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (displayLoss().empty()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Window(const WindowOptions& options)
@@ -69,13 +71,25 @@ Window::Window(const WindowOptions& options)
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) fail(kNoGraphics);
     if (options.offscreen) return;
+    catchDisplayLoss(window_.get());
     SDL_StopTextInput();  // an input method would swallow the keys that steer
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
     // Adaptive sync first: a late frame then tears once, rather than halving the rate.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
-Window::~Window() = default;
+// On a display that is gone, SDL would wait for ever for the server to answer; the system takes all back at the exit.
+Window::~Window() {
+    if (displayLoss().empty()) return;
+    context_.get_deleter() = [](void*) {};
+    window_.get_deleter() = [](SDL_Window*) {};
+}
+
+// Reading the events is what finds a connection that has broken.
+bool Window::hasDisplay() const {
+    SDL_PumpEvents();
+    return displayLoss().empty();
+}
 
 glm::ivec2 Window::pixelSize() const {
     glm::ivec2 size;

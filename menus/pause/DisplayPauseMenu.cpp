@@ -49,6 +49,11 @@ bool DisplayPauseMenu::IsPauseAllowed() const {
     return PauseManager::instance->isPauseModeEnable && pageMachine().B_GamePageInGameplayScene();
 }
 
+// Back from another window, the pilots' hands are not on the keys yet: the race waits as if they had pressed pause.
+void DisplayPauseMenu::onApplicationPause(bool paused) {
+    if (!paused && !isGamePaused()) OnPauseAction();
+}
+
 void DisplayPauseMenu::EnableMenuPage() {
     logInfo("Pause Page Displayed");
     openPage(pageMachine().menuPageInGameplayScene);

@@ -36,6 +36,8 @@ public:
     /// Whether they act now: on the race's own page or the pause page, in a phase that may be paused.
     bool IsPauseAllowed() const;
 
+    void onApplicationPause(bool paused) override;
+
 private:
     void onFirstRun() override;
 };

@@ -26,6 +26,7 @@ refuses '^calmvex: No display' "${game[@]}"
 refuses '^calmvex: OpenGL ES 3.0 is not available' env SDL_VIDEODRIVER=dummy "${game[@]}"
 
 Xvfb -displayfd 3 -br -noreset -screen 0 "${width}x${height}x24" -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
+server=$!
 eventually "no X server" test -s "$scratch/display"
 export DISPLAY=":$(<"$scratch/display")"
 refuses '^calmvex: .*Nowhere' "${game[@]}" --scene Nowhere
@@ -40,3 +41,29 @@ ends_cleanly_on TERM
 
 launch --size 320x240 --fullscreen
 ends_cleanly_on INT
+
+# The click changes the language, which the game writes half a second later, or as it ends. Each end below comes
+# within that half second: a closed terminal, then a display that goes away.
+change_language() {
+    rm -rf "$scratch/saves"
+    launch --size "${width}x$height"
+    xdotool mousemove $((width / 2)) $((height / 2)) click 1
+    eventually "the click changed nothing" screen_is 00ff00
+}
+language_was_saved() {
+    grep -q '"LG": *1' "$scratch/saves/prefs.json" || fail "the last change was not saved after $1: $(<"$scratch/log")"
+}
+
+change_language
+ends_cleanly_on HUP
+language_was_saved SIGHUP
+
+change_language
+kill "$server"
+status=0
+wait "$pid" || status=$?
+((status == 1)) || fail "status $status when the display went away: $(<"$scratch/log")"
+said=$(grep -vi sound "$scratch/log")
+grep -qx 'calmvex: The connection to the display :[0-9]* was lost' <<<"$said" && [ "$(wc -l <<<"$said")" = 1 ] ||
+    fail "expected one line on the display: $said"
+language_was_saved "the display went away"

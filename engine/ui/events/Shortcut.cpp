@@ -41,14 +41,23 @@ bool Shortcut::wentDown() const {
            (action == Action::pause && anyWentDown(kPauseKeys));
 }
 
-Ref<Control> Shortcut::pressedControl() {
+template <class Test>
+Ref<Control> Shortcut::topmost(Test test) {
     Ref<Control> top;
     for (const Shortcut* shortcut : LiveList<Shortcut>::all()) {
-        if (!shortcut->wentDown()) continue;
+        if (!test(*shortcut)) continue;
         const Ref<Control> control = shortcut->object().get<Control>();
         if (isInReach(*control) && (!top || isDrawnBefore(top->object(), control->object()))) top = control;
     }
     return top;
+}
+
+Ref<Control> Shortcut::pressedControl() {
+    return topmost([](const Shortcut& shortcut) { return shortcut.wentDown(); });
+}
+
+Ref<Control> Shortcut::controlFor(Action action) {
+    return topmost([action](const Shortcut& shortcut) { return shortcut.action == action; });
 }
 
 }  // namespace engine

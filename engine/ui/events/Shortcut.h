@@ -18,6 +18,8 @@ public:
 
     /// The topmost control in reach whose shortcut went down in this frame.
     static Ref<Control> pressedControl();
+    /// The topmost control in reach with a shortcut for `action`: the one that its keys would submit now.
+    static Ref<Control> controlFor(Action action);
 
     void checkData() const override;
 
@@ -27,6 +29,8 @@ protected:
 
 private:
     bool wentDown() const;
+    template <class Test>
+    static Ref<Control> topmost(Test test);
 };
 
 }  // namespace engine
