@@ -34,7 +34,7 @@ fs::path folderFromEnvironment(const char* variable) {
 
 /// Without $HOME, as in a service or a cron job, the saves must not land in whatever folder the game was started from.
 fs::path homeFolder() {
-    const fs::path home = folderFromEnvironment("HOME");
+    fs::path home = folderFromEnvironment("HOME");
     if (!home.empty()) return home;
     const passwd* user = getpwuid(getuid());
     if (user && user->pw_dir && fs::path(user->pw_dir).is_absolute()) return user->pw_dir;
