@@ -7,6 +7,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
 #include "menus/loading/CanvasLoadingManager.h"
 
 using namespace engine;
@@ -21,6 +22,15 @@ constexpr int kLoadingFramesPerPicture = 16;
 bool isLoadingScreenUp() {
     const auto screen = QX::Generics::CanvasLoadingManager::instance;
     return screen && screen->b_CanvasLoadingIsDisplayed;
+}
+
+/// The graphics library cannot go on without its display: the store writes now what it would write at the end, since
+/// the world cannot be let end as usual.
+[[noreturn]] void leaveWithoutDisplay(std::string_view line) {
+    device().announceQuit();
+    prefs().save();
+    fmt::print(stderr, "calmvex: {}\n", line);
+    std::_Exit(EXIT_FAILURE);
 }
 
 WorldOptions worldOptions(const LaunchOptions& options, const DataFolder& saves) {
@@ -43,16 +53,13 @@ Application::Application(const LaunchOptions& options, bool fullscreen)
     machine.urlOpened.subscribe(machine, openInBrowser);
     machine.pauseChanged.subscribe(machine, [this](bool) { readMachine(); });
     readMachine();
+    leaveWhenTheDisplayIsLost(leaveWithoutDisplay);
 }
 
 void Application::run(const std::string& scene) {
     openFirstScene(scene);
-    while (!device().isQuitting() && !wasAskedToQuit() && displayLoss().empty()) {
-        device().isPaused() ? idle() : playFrame();
-    }
+    while (!device().isQuitting() && !wasAskedToQuit()) device().isPaused() ? idle() : playFrame();
     device().announceQuit();
-    // The world saves as it ends, which comes before this line is printed.
-    if (!displayLoss().empty()) throw PlatformError(displayLoss());
 }
 
 void Application::readMachine() {
@@ -67,8 +74,6 @@ void Application::playFrame() {
     if (device().isPaused()) return;
     if (realTime() >= nextReading_) readMachine();
     advance(seconds);
-    // The graphics library would take a display that went away meanwhile for one of no size, and crash.
-    if (!window_.hasDisplay()) return;
     if (!shownScene_.empty()) renderer_.warmUp();  // the first picture does not wait for it
     draw();
     // A mouse that is in use stays in sight, even where the game would hide it.
@@ -86,7 +91,7 @@ void Application::advance(float seconds) {
 
 void Application::idle() {
     window_.keepScreenAwake(false);
-    if (events_.wait(kIdleSeconds) && window_.hasDisplay()) draw();  // the window may have been uncovered or resized
+    if (events_.wait(kIdleSeconds)) draw();  // the window may have been uncovered or resized
     events_.poll();
     pacer_.reset();
 }

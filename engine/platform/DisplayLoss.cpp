@@ -5,13 +5,15 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 
-#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace engine {
 namespace {
 
-std::atomic<bool> displayWasLost = false;
+std::function<void(std::string_view)> leaveHandler;
 std::string displayName;
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -21,9 +23,12 @@ int keepQuiet(Display*) {
     return 0;
 }
 
-// Once this returns, Xlib's calls on that display do nothing, and the program goes on to its end.
-void markLost(Display*, void*) {
-    displayWasLost = true;
+// Called by Xlib in place of its own exit, from inside the call that found the loss.
+void leaveOnLoss(Display*, void*) {
+    const std::string line = fmt::format("The connection to the display {} was lost", displayName);
+    if (leaveHandler) leaveHandler(line);
+    fmt::print(stderr, "{}\n", line);
+    std::_Exit(EXIT_FAILURE);
 }
 
 /// From the X library that SDL has loaded; there is none when SDL is on another display.
@@ -39,7 +44,7 @@ void catchXDisplayLoss(Display* display) {
     const auto setExitHandler = xlibFunction<decltype(&XSetIOErrorExitHandler)>("XSetIOErrorExitHandler");
     if (!setHandler || !setExitHandler) return;
     setHandler(keepQuiet);
-    setExitHandler(display, markLost, nullptr);
+    setExitHandler(display, leaveOnLoss, nullptr);
     displayName = DisplayString(display);
 }
 
@@ -56,8 +61,8 @@ void catchDisplayLoss(SDL_Window* window) {
 #endif
 }
 
-std::string displayLoss() {
-    return displayWasLost ? fmt::format("The connection to the display {} was lost", displayName) : "";
+void leaveWhenTheDisplayIsLost(std::function<void(std::string_view line)> leave) {
+    leaveHandler = std::move(leave);
 }
 
 }  // namespace engine

@@ -1,15 +1,20 @@
 #pragma once
 
-#include <string>
+#include <functional>
+#include <string_view>
 
 struct SDL_Window;
 
 namespace engine {
 
 /// Xlib ends the program as soon as the connection to the X server breaks, which would skip the last saves. From now
-/// on, for the X display that `window` is on, that only marks the display as lost. Other displays are left as they are.
+/// on, for the X display that `window` is on, that calls the leave of `leaveWhenTheDisplayIsLost` instead. Other
+/// displays are left as they are.
 void catchDisplayLoss(SDL_Window* window);
-/// Empty while the display is there; once it has gone away, the line that says so.
-std::string displayLoss();
+
+/// What to do when the display goes away: save what can be saved, and end the program with `line`, which says so.
+/// It runs inside whatever call found the loss, often one of the graphics library's, which cannot go on without
+/// its display and may crash if it is let go on: so it must not return. Without one, the program ends with the line.
+void leaveWhenTheDisplayIsLost(std::function<void(std::string_view line)> leave);
 
 }  // namespace engine

@@ -62,7 +62,7 @@ Window::Video::Video(bool offscreen) {
 }
 
 Window::Video::~Video() {
-    if (displayLoss().empty()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Window(const WindowOptions& options)
@@ -78,18 +78,7 @@ Window::Window(const WindowOptions& options)
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
-// On a display that is gone, SDL would wait for ever for the server to answer; the system takes all back at the exit.
-Window::~Window() {
-    if (displayLoss().empty()) return;
-    context_.get_deleter() = [](void*) {};
-    window_.get_deleter() = [](SDL_Window*) {};
-}
-
-// Reading the events is what finds a connection that has broken.
-bool Window::hasDisplay() const {
-    SDL_PumpEvents();
-    return displayLoss().empty();
-}
+Window::~Window() = default;
 
 glm::ivec2 Window::pixelSize() const {
     glm::ivec2 size;

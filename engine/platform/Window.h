@@ -34,9 +34,6 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Asks the display whether it is still there. Once it has gone away, as when its X server ends, nothing may be
-    /// drawn any more, and `displayLoss` says why.
-    bool hasDisplay() const;
     glm::ivec2 pixelSize() const;
     /// In the units of mouse positions, which on a dense screen are larger than pixels.
     glm::ivec2 pointSize() const;
