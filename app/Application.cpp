@@ -29,7 +29,7 @@ bool isLoadingScreenUp() {
 [[noreturn]] void leaveWithoutDisplay(std::string_view line) {
     device().announceQuit();
     prefs().save();
-    fmt::print(stderr, "calmvex: {}\n", line);
+    printLine(fmt::format("calmvex: {}", line));
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -27,7 +29,7 @@ int keepQuiet(Display*) {
 void leaveOnLoss(Display*, void*) {
     const std::string line = fmt::format("The connection to the display {} was lost", displayName);
     if (leaveHandler) leaveHandler(line);
-    fmt::print(stderr, "{}\n", line);
+    printLine(line);
     std::_Exit(EXIT_FAILURE);
 }
 
