@@ -25,10 +25,12 @@ bool isLoadingScreenUp() {
 }
 
 /// The graphics library cannot go on without its display: the store writes now what it would write at the end, since
-/// the world cannot be let end as usual.
+/// the world cannot be let end as usual. Before the world and once it has ended, there is nothing to write.
 [[noreturn]] void leaveWithoutDisplay(std::string_view line) {
-    device().announceQuit();
-    prefs().save();
+    if (worldExists()) {
+        device().announceQuit();
+        prefs().save();
+    }
     printLine(fmt::format("calmvex: {}", line));
     std::_Exit(EXIT_FAILURE);
 }
@@ -42,6 +44,10 @@ WorldOptions worldOptions(const LaunchOptions& options, const DataFolder& saves)
 
 }  // namespace
 
+void leaveInOneLineWhenTheDisplayIsLost() {
+    leaveWhenTheDisplayIsLost(leaveWithoutDisplay);
+}
+
 Application::Application(const LaunchOptions& options, bool fullscreen)
     : saves_(options.dataDir.empty() ? defaultUserFolder() : options.dataDir),
       window_({.size = options.size, .fullscreen = fullscreen}),
@@ -53,7 +59,6 @@ Application::Application(const LaunchOptions& options, bool fullscreen)
     machine.urlOpened.subscribe(machine, openInBrowser);
     machine.pauseChanged.subscribe(machine, [this](bool) { readMachine(); });
     readMachine();
-    leaveWhenTheDisplayIsLost(leaveWithoutDisplay);
 }
 
 void Application::run(const std::string& scene) {

@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
     engine::setLogSink([options](engine::LogLevel level, std::string_view text) { options.print(level, text); });
     engine::catchQuitSignals();
     engine::letWritesFail();
+    leaveInOneLineWhenTheDisplayIsLost();
     Application(options, fullscreen).run(scene);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -6,8 +6,11 @@ game=("$programs/calmvex" --assets "$assets" --data-dir "$scratch/saves")
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=none
 
-# start_display: the server is then $server, and $DISPLAY names it.
+# start_display: the server is then $server, and $DISPLAY names it. One that was started before must have been told to
+# end: it is waited for, since it deletes its picture's file as it goes.
 start_display() {
+    if [ -n "${server:-}" ]; then wait "$server" || true; fi
+    rm -f "$scratch/display"
     Xvfb -displayfd 3 -br -noreset -screen 0 "${width}x${height}x24" -fbdir "$scratch" 3>"$scratch/display" \
         2>/dev/null &
     server=$!

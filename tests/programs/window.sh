@@ -35,12 +35,39 @@ relaunch_and_change_language
 ends_cleanly_on HUP
 language_was_saved SIGHUP
 
+# said_the_display_was_lost WHEN: the game, or the debugger that runs it, ran as $pid.
+said_the_display_was_lost() {
+    local status=0 said
+    wait "$pid" || status=$?
+    ((status == 1)) || fail "status $status when the display went away $1: $(<"$scratch/log")"
+    said=$(grep -vi sound "$scratch/log")
+    grep -qx 'calmvex: The connection to the display :[0-9]* was lost' <<<"$said" && [ "$(wc -l <<<"$said")" = 1 ] ||
+        fail "expected one line on the display $1: $said"
+}
+
 relaunch_and_change_language
 kill "$server"
-status=0
-wait "$pid" || status=$?
-((status == 1)) || fail "status $status when the display went away: $(<"$scratch/log")"
-said=$(grep -vi sound "$scratch/log")
-grep -qx 'calmvex: The connection to the display :[0-9]* was lost' <<<"$said" && [ "$(wc -l <<<"$said")" = 1 ] ||
-    fail "expected one line on the display: $said"
+said_the_display_was_lost "during play"
 language_was_saved "the display went away"
+
+# display_goes_at FUNCTION: the debugger holds the game at its first call of FUNCTION, while the display goes away.
+# It then runs as the debugger's child, and what it says goes to $scratch/log.
+display_goes_at() {
+    start_display
+    gdb -batch -return-child-result -ex 'set breakpoint pending on' -ex 'handle SIGTERM nostop noprint pass' \
+        -ex "break $1" -ex "run ${game[*]:1} --size ${width}x$height 2>$scratch/log" -ex "shell kill $server" \
+        -ex continue "${game[0]}" >"$scratch/debugger" 2>&1 &
+    pid=$!
+}
+
+# As the window opens, before there is a world.
+for function in SDL_CreateWindow SDL_GL_CreateContext; do
+    display_goes_at "$function"
+    said_the_display_was_lost "in $function"
+done
+
+# As the window is torn down, once the world has ended.
+display_goes_at SDL_GL_DeleteContext
+first_picture
+kill -TERM "$(pgrep -P "$pid")"
+said_the_display_was_lost "after the world"
