@@ -35,6 +35,12 @@ eventually() {
     fail "$1: $(cat "$scratch/log" 2>/dev/null)"
 }
 
+# open_unread_pipe: fd 9 is then open for writing on a pipe that nobody reads, as a reader that has gone away leaves it.
+open_unread_pipe() {
+    mkfifo "$scratch/unread"
+    exec 8<>"$scratch/unread" 9>"$scratch/unread" 8<&-
+}
+
 # ends_cleanly_on SIGNAL...: each in turn, to the game that runs as $pid and writes to $scratch/log.
 ends_cleanly_on() {
     local signal

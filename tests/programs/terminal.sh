@@ -67,9 +67,7 @@ eventually "the game did not play on" screen_is 0000ff
 kill -TERM "$(<"$scratch/pid")"
 ended_cleanly "nohup"
 
-# A pipe that nobody reads, open for writing as fd 9: what a reader that has gone away leaves behind.
-mkfifo "$scratch/unread"
-exec 8<>"$scratch/unread" 9>"$scratch/unread" 8<&-
+open_unread_pipe
 
 # launch_unread [OPTION...]: as `launch`, but all that the game writes goes to that pipe; the language is changed.
 launch_unread() {
