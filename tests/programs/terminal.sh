@@ -45,7 +45,12 @@ play_in_terminal() {
 close_terminal() {
     kill -KILL "$terminal"
     wait "$terminal" 2>/dev/null || true
-    eventually "the shell stayed" test ! -e "/proc/$(<"$scratch/shell")"
+    eventually "the shell stayed" has_ended "$(<"$scratch/shell")"
+}
+
+# has_ended PID: whoever adopts what the terminal leaves need not be quick to reap it.
+has_ended() {
+    [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
 }
 
 ended_cleanly() {
