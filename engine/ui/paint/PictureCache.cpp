@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Clock.h"
@@ -77,7 +80,7 @@ Bitmap halved(const Bitmap& large) {
 
 std::optional<std::string> undecodable(const Picture& picture) {
     const Stream file(SDL_RWFromFile(picture.file().c_str(), "rb"), SDL_RWclose);
-    if (!file) return fmt::format("it cannot be read: {}", SDL_GetError());
+    if (!file) return fmt::format("it cannot be read: {}", std::strerror(errno));
     if (SDL_RWsize(file.get()) == 0) return "it is empty";
     // A drawing is made at its size by the SVG decoder alone; any other file goes to the decoder of what it holds.
     if (picture.isVector()) return IMG_isSVG(file.get()) ? std::nullopt : std::optional("it holds no SVG");
