@@ -119,7 +119,7 @@ std::optional<PictureFault> pictureFault(const std::filesystem::path& file) {
         return PictureFault{.what = fmt::format("the picture cannot be drawn: {}", *why)};
     }
     const std::optional<std::string> data = readFile(file);
-    if (!data) return std::nullopt;  // the decoder names one that cannot be read
+    if (!data) return std::nullopt;  // taken away since it was opened
     if (file.extension() == ".jpg") return jpegFault(*data);
     if (file.extension() == ".svg") return svgFault(*data);
     return std::nullopt;
