@@ -90,6 +90,17 @@ std::optional<std::string> readFile(const fs::path& path) {
     return contents;
 }
 
+std::optional<std::string> whyUnreadable(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return fmt::format("there is no file {}", path.string());
+    if (error) return fmt::format("{} cannot be read: {}", path.string(), error.message());
+    // A folder opens, and then reads as nothing; a pipe would wait for a writer.
+    if (!fs::is_regular_file(status)) return fmt::format("{} is not a file", path.string());
+    if (openFile(path, "rb")) return std::nullopt;
+    return fmt::format("{} cannot be read: {}", path.string(), std::strerror(errno));
+}
+
 bool replaceFile(const fs::path& path, std::string_view contents, const WriteFault& fault) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);

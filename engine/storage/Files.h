@@ -24,6 +24,9 @@ std::filesystem::path userFile(std::string_view name);
 
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
+/// Why `path` cannot be read as a file, in words that name it: it is missing, no file, or closed to this user. Nothing
+/// when it can be read.
+std::optional<std::string> whyUnreadable(const std::filesystem::path& path);
 
 enum class WriteStep { Open, Write, Flush, Rename };
 /// Asked before each step of a replacement; true makes that step fail.
