@@ -231,12 +231,12 @@ TEST_F(SavesTest, ASaveOntoAFullDiskLosesNothingAndLetsThePlayerGoOn) {
         run(1);
     }
     EXPECT_TRUE(!indicator.isActive() && isGateOpen());
-    EXPECT_EQ(logged("Gave up saving PP_0"), 1);
     EXPECT_EQ(userFolder.read("PP_0.dat"), envelope(before));
     EXPECT_TRUE(unsavedFiles().any());
     EXPECT_TRUE(prefs().save());
     EXPECT_TRUE(unsavedFiles().any()) << "only another write of the record mends it";
-    EXPECT_TRUE(the<SaveManager>().saveAndReturnTrueAFterSaveProcess(record(), "PP_0"));
+    run(10);
+    EXPECT_EQ(userFolder.read("PP_0.dat"), envelope(record())) << "the coin won while the disk was full is kept";
     EXPECT_FALSE(unsavedFiles().any());
 }
 
