@@ -240,6 +240,25 @@ TEST_F(SavesTest, ASaveOntoAFullDiskLosesNothingAndLetsThePlayerGoOn) {
     EXPECT_FALSE(unsavedFiles().any());
 }
 
+TEST_F(SavesTest, AFailureAfterOneThatWorkedIsToldForTheWholeTimeOfItsNotice) {
+    boot();
+    const SceneObject& notice = at("AllScenes/SavingIndicator/Unsaved");
+    const auto save = [&](bool fails, float secondsAfter) {
+        std::optional<FullDisk> full;
+        if (fails) full.emplace();
+        the<SaveManager>().saveAndReturnTrueAFterSaveProcess(record(), "PP_0");
+        frames();
+        full.reset();
+        run(secondsAfter);
+    };
+    save(true, 2);
+    save(false, 1);
+    save(true, 4);
+    EXPECT_TRUE(notice.isActive()) << "the first notice's end is past";
+    run(1.5);
+    EXPECT_FALSE(notice.isActive());
+}
+
 TEST_F(SavesTest, SavesThatFailAreToldOnceUntilOneWorksAgain) {
     boot();
     const SceneObject& notice = at("AllScenes/SavingIndicator/Unsaved");
