@@ -11,7 +11,6 @@ namespace QX::Generics {
 namespace {
 
 constexpr std::string_view kEnvelopeMember = "data";
-constexpr int kSaveTries = 3;
 
 std::filesystem::path saveFile(const std::string& saveName) {
     return userFile(saveName + ".dat");
@@ -79,12 +78,10 @@ void SaveReading::finish(bool wasSound) const {
 }
 
 Routine saveWithRetries(std::string text, std::string saveName) {
-    for (int tries = 0; tries < kSaveTries; ++tries) {
-        const bool saved = SaveManager::instance->saveAndReturnTrueAFterSaveProcess(text, saveName);
-        co_await nextFrame();
-        if (saved) co_return;
-    }
-    logWarning("Gave up saving {}", saveName);
+    co_await until([&] {
+        SaveManager::instance->saveAndReturnTrueAFterSaveProcess(text, saveName);
+        return true;
+    });
 }
 
 }  // namespace QX::Generics
