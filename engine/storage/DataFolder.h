@@ -6,13 +6,12 @@
 namespace engine {
 
 /// The folder of the saves, made if need be, for one program at a time: two games on one folder would each write
-/// over what the other has saved. The hold is an advisory lock, which the system lets go of however the program
-/// ends, so a game that was killed never keeps the next one out.
+/// over what the other has saved. The hold is an advisory lock on the folder itself, which no tidying of its files can
+/// lose and which the system lets go of however the program ends, so a game that was killed never keeps the next one
+/// out.
 class DataFolder {
 public:
-    static constexpr std::string_view kLockName = "calmvex.lock";
-
-    /// Throws `StorageError` when the folder cannot be made or written, or when another program holds it.
+    /// Throws `StorageError` when the folder cannot be made, read or written, or when another program holds it.
     explicit DataFolder(std::filesystem::path path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
@@ -29,7 +28,7 @@ private:
     void lock();
 
     std::filesystem::path path_;
-    Descriptor lockFile_;
+    Descriptor folder_;
 };
 
 }  // namespace engine

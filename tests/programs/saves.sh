@@ -8,15 +8,17 @@ drive=("$programs/calmvex-drive" --assets "$assets")
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none XDG_RUNTIME_DIR=$scratch
 echo 'wait 0.1' >"$scratch/short.play"
 
-# refuses_in_one_line PATTERN COMMAND...
+# refuses_in_one_line PATTERN COMMAND...: a start that is not refused would play on, or wait on a pipe for ever, and
+# is cut short.
 refuses_in_one_line() {
-    refuses "$@"
+    refuses "$1" timeout -s KILL 30 "${@:2}"
     [ "$(wc -l <"$scratch/said")" = 1 ] || fail "more than one line: $(<"$scratch/said")"
 }
 
 "${game[@]}" --data-dir "$saves" --verbose 2>"$scratch/log" &
 pid=$!
 eventually "the game did not start" grep -q '^Showing' "$scratch/log"
+rm -f "$saves"/*  # a tidy-up of the folder while the game plays
 refuses_in_one_line "^calmvex-drive: The data folder $saves is in use by another copy of the game$" \
     "${drive[@]}" --data-dir "$saves" "$scratch/short.play"
 refuses_in_one_line "^calmvex: The data folder $saves is in use" "${game[@]}" --data-dir "$saves"

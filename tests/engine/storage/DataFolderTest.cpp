@@ -53,10 +53,12 @@ TEST(DataFolderTest, OneProgramAtATimeAndOneThatWasKilledKeepsNobodyOut) {
         const DataFolder first(folder);
         EXPECT_EQ(refusal(folder), inUse(folder));
     }
-    EXPECT_EQ(refusal(folder), "") << "the lock file that the first left behind holds nobody";
+    EXPECT_EQ(refusal(folder), "") << "the first let go of it";
 
     const pid_t holder = startHolder(folder);
-    EXPECT_EQ(refusal(folder), inUse(folder));
+    ASSERT_TRUE(replaceFile(folder / "prefs.json", "{}"));
+    for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(folder), {})) fs::remove(file);
+    EXPECT_EQ(refusal(folder), inUse(folder)) << "a tidy-up of its files let it go";
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     EXPECT_EQ(refusal(folder), "");
