@@ -19,12 +19,23 @@ namespace fs = std::filesystem;
     throw StorageError(fmt::format("The data folder {} {}: {}", folder.string(), what, reason));
 }
 
+/// Making a folder at a link that leads nowhere, or below one, fails with no more than "File exists".
+std::string whyNotMade(const fs::path& folder, const std::error_code& error) {
+    std::error_code ignored;
+    for (fs::path step = folder; step.has_relative_path(); step = step.parent_path()) {
+        if (!fs::is_symlink(step, ignored) || fs::exists(step, ignored)) continue;
+        const fs::path target = step.parent_path() / fs::read_symlink(step, ignored);
+        return fmt::format("{} is a link to {}, which leads nowhere", step.string(), target.string());
+    }
+    return error.message();
+}
+
 }  // namespace
 
-DataFolder::DataFolder(fs::path path) : path_(std::move(path)) {
+DataFolder::DataFolder(const fs::path& path) : path_(fs::absolute(path)) {
     std::error_code error;
     fs::create_directories(path_, error);
-    if (error) refuse(path_, "cannot be made", error.message());
+    if (error) refuse(path_, "cannot be made", whyNotMade(path_, error));
     lock();
     if (access(path_.c_str(), W_OK | X_OK) != 0) refuse(path_, "cannot be written", std::strerror(errno));
 }

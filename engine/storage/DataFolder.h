@@ -11,8 +11,9 @@ namespace engine {
 /// out.
 class DataFolder {
 public:
-    /// Throws `StorageError` when the folder cannot be made, read or written, or when another program holds it.
-    explicit DataFolder(std::filesystem::path path);
+    /// Throws `StorageError` when the folder cannot be made, read or written, or when another program holds it. Its
+    /// messages name the folder whole, also when `path` is relative.
+    explicit DataFolder(const std::filesystem::path& path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 

@@ -31,6 +31,13 @@ refuses_in_one_line "^calmvex-drive: The data folder $scratch/file cannot be mad
     "${drive[@]}" --data-dir "$scratch/file" "$scratch/short.play"
 refuses_in_one_line "^calmvex: The data folder $scratch/file/calmvex cannot be made" \
     env XDG_DATA_HOME="$scratch/file" "${game[@]}"
+# A relative folder is named whole, and a link that leads nowhere is told as such.
+(cd "$scratch" && refuses_in_one_line "^calmvex: The data folder $scratch/file/calmvex cannot be made: Not a dir" \
+    "${game[@]}" --data-dir file/calmvex)
+ln -s gone "$scratch/link"
+nowhere="$scratch/link is a link to $scratch/gone, which leads nowhere"
+refuses_in_one_line "^calmvex-drive: The data folder $scratch/link cannot be made: $nowhere$" \
+    "${drive[@]}" --data-dir "$scratch/link" "$scratch/short.play"
 
 # Root may write anywhere, so it tries the rest as somebody else, who has no home of their own.
 ordinary=()

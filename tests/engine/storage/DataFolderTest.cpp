@@ -64,13 +64,34 @@ TEST(DataFolderTest, OneProgramAtATimeAndOneThatWasKilledKeepsNobodyOut) {
     EXPECT_EQ(refusal(folder), "");
 }
 
-TEST(DataFolderTest, AFolderThatCannotBeMadeOrWrittenIsRefusedWithItsNameAndTheReason) {
+TEST(DataFolderTest, AFolderThatCannotBeMadeIsRefusedWithItsWholeNameAndTheReason) {
     const ScratchFolder scratch;
     const fs::path file = scratch.path() / "file";
+    const fs::path link = scratch.path() / "link";
     ASSERT_TRUE(replaceFile(file, "in the way"));
-    for (const fs::path& folder : {file, file / "calmvex"}) {
-        EXPECT_EQ(refusal(folder), fmt::format("The data folder {} cannot be made: Not a directory", folder.string()));
+    fs::create_directory_symlink("gone", link);
+    const std::string inTheWay = "cannot be made: Not a directory";
+    const std::string leadsNowhere = fmt::format("cannot be made: {} is a link to {}, which leads nowhere",
+                                                 link.string(), (scratch.path() / "gone").string());
+    const struct {
+        fs::path given;
+        fs::path named;
+        std::string reason;
+    } cases[] = {{file, file, inTheWay},
+                 {file / "calmvex", file / "calmvex", inTheWay},
+                 {"file/calmvex", file / "calmvex", inTheWay},
+                 {link, link, leadsNowhere},
+                 {"link/calmvex", link / "calmvex", leadsNowhere}};
+    const fs::path started = fs::current_path();
+    fs::current_path(scratch.path());
+    for (const auto& [given, named, reason] : cases) {
+        EXPECT_EQ(refusal(given), fmt::format("The data folder {} {}", named.string(), reason)) << given;
     }
+    fs::current_path(started);
+}
+
+TEST(DataFolderTest, AFolderThatCannotBeWrittenIsRefused) {
+    const ScratchFolder scratch;
     // Root may write anywhere.
     if (geteuid() == 0) return;
     const fs::path readOnly = scratch.path() / "read only";
