@@ -1,4 +1,6 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr fs::perms kOpenToAll = fs::perms::all;
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+/// Others may enter it and read, as they must to reach a folder in it.
+constexpr fs::perms kOwnFolder = kReadOnly | fs::perms::owner_write;
+constexpr fs::perms kWriteOnly = fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                 fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec;
+
 /// Empty when the folder could be held.
 std::string refusal(const fs::path& folder) {
     try {
@@ -27,6 +37,30 @@ std::string refusal(const fs::path& folder) {
 
 std::string inUse(const fs::path& folder) {
     return fmt::format("The data folder {} is in use by another copy of the game", folder.string());
+}
+
+bool becomeNobody() {
+    const passwd* nobody = getpwnam("nobody");
+    return nobody && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
+}
+
+/// The refusal as a user who is not root, who may read and write anywhere: root's child asks as nobody.
+std::string refusalToAnotherUser(const fs::path& folder) {
+    int said[2];
+    EXPECT_EQ(pipe(said), 0);
+    const pid_t asker = fork();
+    if (asker == 0) {
+        const std::string text = geteuid() != 0 || becomeNobody() ? refusal(folder) : "nobody is not a user here";
+        std::ignore = write(said[1], text.data(), text.size());
+        _exit(0);
+    }
+    close(said[1]);
+    std::string text;
+    char block[256];
+    for (ssize_t count = 0; (count = read(said[0], block, sizeof block)) > 0;) text.append(block, count);
+    close(said[0]);
+    waitpid(asker, nullptr, 0);
+    return text;
 }
 
 /// A second process that holds `folder` until it is killed.
@@ -90,16 +124,18 @@ TEST(DataFolderTest, AFolderThatCannotBeMadeIsRefusedWithItsWholeNameAndTheReaso
     fs::current_path(started);
 }
 
-TEST(DataFolderTest, AFolderThatCannotBeWrittenIsRefused) {
+TEST(DataFolderTest, AFolderThatCannotBeWrittenOrReadIsRefused) {
     const ScratchFolder scratch;
-    // Root may write anywhere.
-    if (geteuid() == 0) return;
-    const fs::path readOnly = scratch.path() / "read only";
-    { const DataFolder once(readOnly); }
-    chmod(readOnly.c_str(), S_IRUSR | S_IXUSR);
-    EXPECT_EQ(refusal(readOnly),
-              fmt::format("The data folder {} cannot be written: Permission denied", readOnly.string()));
-    chmod(readOnly.c_str(), S_IRWXU);
+    fs::permissions(scratch.path(), kOwnFolder);
+    for (const auto& [name, access, reason] :
+         {std::tuple{"read only", kReadOnly, "written"}, {"no list", kWriteOnly, "read"}}) {
+        const fs::path folder = scratch.path() / name;
+        fs::create_directory(folder);
+        fs::permissions(folder, access);
+        EXPECT_EQ(refusalToAnotherUser(folder),
+                  fmt::format("The data folder {} cannot be {}: Permission denied", folder.string(), reason));
+        fs::permissions(folder, kOpenToAll);
+    }
 }
 
 }  // namespace
