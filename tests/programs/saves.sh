@@ -39,6 +39,14 @@ nowhere="$scratch/link is a link to $scratch/gone, which leads nowhere"
 refuses_in_one_line "^calmvex-drive: The data folder $scratch/link cannot be made: $nowhere$" \
     "${drive[@]}" --data-dir "$scratch/link" "$scratch/short.play"
 
+# Not the player's own saves, nor a folder of the driver's own.
+own=(env HOME="$scratch/home" XDG_DATA_HOME=)
+refuses_in_one_line "^calmvex: --data-dir needs a folder, and was given an empty name$" \
+    "${own[@]}" "${game[@]}" --data-dir ""
+refuses_in_one_line "^calmvex-drive: --data-dir needs a folder" \
+    "${own[@]}" "${drive[@]}" --data-dir "" "$scratch/short.play"
+[ ! -e "$scratch/home" ] || fail "an empty --data-dir went to the player's own saves"
+
 # Root may write anywhere, so it tries the rest as somebody else, who has no home of their own.
 ordinary=()
 if [ "$(id -u)" = 0 ]; then
