@@ -2,6 +2,7 @@
 
 #include "core/idioms/Singleton.h"
 #include "engine/reflect/ArgumentList.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/UnsavedFiles.h"
@@ -14,7 +15,7 @@ constexpr std::string_view kEnvelopeMember = "data";
 constexpr int kSaveTries = 3;
 
 std::filesystem::path saveFile(const std::string& saveName) {
-    return userFile(saveName + ".dat");
+    return userFile(saveName + std::string(DataFolder::kSaveExtension));
 }
 
 bool isEnvelope(const Json& json) {

@@ -19,7 +19,7 @@ public:
     void saveDAT(const std::string& s_ObjectsDatas, const std::string& s_fileName);
     /// False when it could not be written; what was stored before is then still there.
     bool saveAndReturnTrueAFterSaveProcess(const std::string& s_ObjectsDatas, const std::string& s_fileName);
-    /// Empty when nothing is stored.
+    /// Empty when nothing is stored. Throws `StorageError` when the file cannot be read, which is no damage.
     std::string LoadDAT(const std::string& s_fileName) const;
 
 private:

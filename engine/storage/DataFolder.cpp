@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,10 @@ std::string whyNotMade(const fs::path& folder, const std::error_code& error) {
     return error.message();
 }
 
+bool isSave(const fs::path& file) {
+    return file.filename() == KeyValueStore::kFileName || file.extension() == DataFolder::kSaveExtension;
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& path) : path_(fs::absolute(path)) {
@@ -38,6 +43,7 @@ DataFolder::DataFolder(const fs::path& path) : path_(fs::absolute(path)) {
     if (error) refuse(path_, "cannot be made", whyNotMade(path_, error));
     lock();
     if (access(path_.c_str(), W_OK | X_OK) != 0) refuse(path_, "cannot be written", std::strerror(errno));
+    refuseUnreadableSaves();
 }
 
 DataFolder::Descriptor::~Descriptor() {
@@ -53,6 +59,13 @@ void DataFolder::lock() {
     }
     // A file system that keeps no locks must not keep the player out.
     logWarning("The data folder {} cannot be locked: {}", path_.string(), std::strerror(errno));
+}
+
+/// Such a save would read as missing, and the player would start afresh over it.
+void DataFolder::refuseUnreadableSaves() const {
+    for (const fs::directory_entry& entry : fs::directory_iterator(path_)) {
+        if (isSave(entry.path())) readSave(entry.path());
+    }
 }
 
 }  // namespace engine

@@ -11,8 +11,11 @@ namespace engine {
 /// out.
 class DataFolder {
 public:
-    /// Throws `StorageError` when the folder cannot be made, read or written, or when another program holds it. Its
-    /// messages name the folder whole, also when `path` is relative.
+    /// Of the saves beside the key-value store's file.
+    static constexpr std::string_view kSaveExtension = ".dat";
+
+    /// Throws `StorageError` when the folder cannot be made, read or written, when another program holds it, or when a
+    /// save in it cannot be read. Its messages name the folder whole, also when `path` is relative.
     explicit DataFolder(const std::filesystem::path& path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
@@ -27,6 +30,7 @@ private:
     };
 
     void lock();
+    void refuseUnreadableSaves() const;
 
     std::filesystem::path path_;
     Descriptor folder_;

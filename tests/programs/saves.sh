@@ -1,5 +1,6 @@
 #!/bin/bash
-# One game or driver at a time on a data folder, and none on a folder that cannot keep the saves.
+# One game or driver at a time on a data folder, and none on a folder that cannot keep the saves or on saves that
+# cannot be read.
 source "$(dirname "$0")/support.sh"
 
 saves=$scratch/saves
@@ -63,3 +64,24 @@ chmod a-w "$saves"
 refuses_in_one_line "^calmvex: The data folder $saves cannot be written: Permission denied$" \
     "${ordinary[@]}" "${game[@]}" --data-dir "$saves"
 chmod u+w "$saves"
+
+# A save of the player's that a run under another account left unreadable, or a pipe in its place, is neither damage
+# nor nothing saved: it stays as it is, and the game does not start over it.
+theirs=$scratch/theirs
+mkdir "$theirs"
+echo '{"Cash":1234}' >"$theirs/prefs.json"
+if [ "$(id -u)" = 0 ]; then
+    chown nobody "$theirs"
+    chmod 600 "$theirs/prefs.json"
+else
+    chmod 000 "$theirs/prefs.json"
+fi
+refuses_in_one_line "^calmvex: The save $theirs/prefs.json cannot be read: Permission denied$" \
+    "${ordinary[@]}" "${game[@]}" --data-dir "$theirs"
+[ "$(ls -A "$theirs")" = prefs.json ] || fail "the save was set aside: $(ls -A "$theirs")"
+chmod 600 "$theirs/prefs.json"
+[ "$(<"$theirs/prefs.json")" = '{"Cash":1234}' ] || fail "the save was written over: $(<"$theirs/prefs.json")"
+rm "$theirs/prefs.json"
+mkfifo "$theirs/prefs.json"
+refuses_in_one_line "^calmvex: The save $theirs/prefs.json is not a regular file$" "${game[@]}" --data-dir "$theirs"
+[ -p "$theirs/prefs.json" ] || fail "the pipe was replaced: $(ls -lA "$theirs")"

@@ -138,4 +138,37 @@ TEST(DataFolderTest, AFolderThatCannotBeWrittenOrReadIsRefused) {
     }
 }
 
+TEST(DataFolderTest, ASaveThatCannotBeReadIsRefusedAndLeftWhereItIs) {
+    const ScratchFolder scratch;
+    fs::permissions(scratch.path(), kOwnFolder);
+    const fs::path folder = scratch.path() / "saves";
+    const auto unreadable = [](const fs::path& file) {
+        ASSERT_TRUE(replaceFile(file, "{}"));
+        fs::permissions(file, fs::perms::none);
+    };
+    const auto pipe = [](const fs::path& file) {
+        ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH), 0);
+    };
+    const auto folderOf = [](const fs::path& file) { fs::create_directory(file); };
+    const struct {
+        std::string name;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    } cases[] = {{"prefs.json", unreadable, "cannot be read: Permission denied"},
+                 {"prefs.json", pipe, "is not a regular file"},
+                 {"PP_0.damaged1.dat", folderOf, "is not a regular file"},
+                 {"inbox.txt", unreadable, ""}};
+    for (const auto& [name, make, reason] : cases) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        fs::permissions(folder, kOpenToAll);
+        make(folder / name);
+        const fs::file_type type = fs::symlink_status(folder / name).type();
+        const std::string refused = refusalToAnotherUser(folder);
+        EXPECT_EQ(refused, reason.empty() ? "" : fmt::format("The save {} {}", (folder / name).string(), reason));
+        EXPECT_EQ(fs::symlink_status(folder / name).type(), type);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << name << " is not alone in its folder";
+    }
+}
+
 }  // namespace
