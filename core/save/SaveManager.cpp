@@ -2,6 +2,7 @@
 
 #include "core/idioms/Singleton.h"
 #include "engine/reflect/ArgumentList.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/UnsavedFiles.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr std::string_view kEnvelopeMember = "data";
 
 std::filesystem::path saveFile(const std::string& saveName) {
-    return userFile(saveName + ".dat");
+    return userFile(saveName + std::string(DataFolder::kSaveExtension));
 }
 
 bool isEnvelope(const Json& json) {

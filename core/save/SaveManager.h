@@ -20,7 +20,7 @@ public:
     /// False when it could not be written; what was stored before is then still there. A text that the disk refused is
     /// written again later.
     bool saveAndReturnTrueAFterSaveProcess(const std::string& s_ObjectsDatas, const std::string& s_fileName);
-    /// Empty when nothing is stored.
+    /// Empty when nothing is stored. Throws `StorageError` when the file cannot be read, which is no damage.
     std::string LoadDAT(const std::string& s_fileName) const;
 
 private:

@@ -45,7 +45,7 @@ printf '// The ripples.\n#include "water.glsl"\n' >"$assets/shaders/ripple.glsl"
 refused_everywhere 'shaders/ripple.glsl:2: "water.glsl" includes itself through ripple.glsl' \
     'scene Sea' "screenshot $scratch/sea.png"
 water_includes .
-refused_everywhere 'shaders/water.glsl:4: .*/shaders/\. is not a file' 'scene Sea' "screenshot $scratch/sea.png"
+refused_everywhere 'shaders/water.glsl:4: .*/shaders/\. is not a regular file' 'scene Sea' "screenshot $scratch/sea.png"
 
 fresh
 printf 'regular: [fonts/Missing.otf]\nbold: [fonts/Missing.otf]\n' >"$assets/settings/typeface.yaml"

@@ -55,7 +55,7 @@ TEST_F(ShaderTest, AnIncludeThatCannotBeReadIsToldAtItsLine) {
          "shaders/water.glsl:4: ", "\"water.glsl\" includes itself"},
         {withLine("stage.glsl", 2, "#include \"sky.glsl\""), "sky",
          "shaders/stage.glsl:2: ", "\"sky.glsl\" includes itself through stage.glsl"},
-        {withLine("sky.glsl", 1, "#include \".\""), "sky", "shaders/sky.glsl:1: ", "shaders/. is not a file"},
+        {withLine("sky.glsl", 1, "#include \".\""), "sky", "shaders/sky.glsl:1: ", "shaders/. is not a regular file"},
     };
     for (const Case& wrong : cases) {
         useAssets({wrong.file});

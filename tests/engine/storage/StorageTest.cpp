@@ -1,4 +1,5 @@
 #include <pwd.h>
+#include <sys/stat.h>
 
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
@@ -75,6 +76,26 @@ TEST_F(StorageTest, EveryDamagedStoreIsSetAsideAndTheGameGoesOn) {
                   damage);
     }
     EXPECT_EQ(logged("set aside"), count);
+}
+
+TEST_F(StorageTest, AStoreThatCannotBeReadIsRefusedAndNeitherSetAsideNorWrittenOver) {
+    const std::filesystem::path file = userFile(KeyValueStore::kFileName);
+    const std::function<void()> makings[] = {[&] { std::filesystem::create_directory(file); },
+                                             [&] { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }};
+    for (const auto& make : makings) {
+        make();
+        restart();
+        try {
+            prefs();
+            ADD_FAILURE() << "it was read";
+        } catch (const StorageError& error) {
+            EXPECT_EQ(error.what(), fmt::format("The save {} is not a regular file", file.string()));
+        }
+        restart();
+        EXPECT_TRUE(std::filesystem::exists(file) && !std::filesystem::is_regular_file(file) && fileCount() == 1)
+            << "it was set aside or written over";
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(StorageTest, AStoreThatCouldNotBeWrittenIsTriedAgain) {
