@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/UnsavedFiles.h"
 #include "menus/loading/CanvasLoadingManager.h"
 
 using namespace engine;
@@ -24,12 +25,13 @@ bool isLoadingScreenUp() {
     return screen && screen->b_CanvasLoadingIsDisplayed;
 }
 
-/// The graphics library cannot go on without its display: the store writes now what it would write at the end, since
+/// The graphics library cannot go on without its display: the saves are written now as they would be at the end, since
 /// the world cannot be let end as usual. Before the world and once it has ended, there is nothing to write.
 [[noreturn]] void leaveWithoutDisplay(std::string_view line) {
     if (worldExists()) {
         device().announceQuit();
         prefs().save();
+        unsavedFiles().writeAgain();
     }
     printLine(fmt::format("calmvex: {}", line));
     std::_Exit(EXIT_FAILURE);

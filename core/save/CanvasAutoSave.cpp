@@ -23,10 +23,14 @@ void CanvasAutoSave::showIndicator(bool visible) {
     instance->showChildren();
 }
 
+// A notice still on screen from an earlier failure must not end the new one early.
 void CanvasAutoSave::onUpdate() {
     const bool isFailing = unsavedFiles().latestFailed();
-    if (isFailing && !hasTold_) startRoutine(tellOfFailure());
-    hasTold_ = isFailing;
+    if (isFailing && !wasFailingLastFrame_) {
+        telling_.stop();
+        telling_ = startRoutine(tellOfFailure());
+    }
+    wasFailingLastFrame_ = isFailing;
 }
 
 Routine CanvasAutoSave::tellOfFailure() {

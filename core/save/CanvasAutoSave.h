@@ -5,7 +5,7 @@
 namespace QX::Generics {
 
 /// Holds the saving indicator, which is its object's first child, and the notice of a save that failed, the second.
-/// The notice shows once when saves begin to fail, and again only after one has worked in between.
+/// The notice shows once when saves begin to fail, and again, for its whole time, only after one has worked in between.
 class CanvasAutoSave : public Component {
 public:
     static inline Ref<CanvasAutoSave> instance;
@@ -20,7 +20,8 @@ private:
 
     bool isSaving_ = false;
     bool isTelling_ = false;
-    bool hasTold_ = false;
+    bool wasFailingLastFrame_ = false;
+    RoutineHandle telling_;
 };
 
 }  // namespace QX::Generics

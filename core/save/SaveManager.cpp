@@ -2,6 +2,7 @@
 
 #include "core/idioms/Singleton.h"
 #include "engine/reflect/ArgumentList.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/UnsavedFiles.h"
@@ -11,10 +12,9 @@ namespace QX::Generics {
 namespace {
 
 constexpr std::string_view kEnvelopeMember = "data";
-constexpr int kSaveTries = 3;
 
 std::filesystem::path saveFile(const std::string& saveName) {
-    return userFile(saveName + ".dat");
+    return userFile(saveName + std::string(DataFolder::kSaveExtension));
 }
 
 bool isEnvelope(const Json& json) {
@@ -79,12 +79,10 @@ void SaveReading::finish(bool wasSound) const {
 }
 
 Routine saveWithRetries(std::string text, std::string saveName) {
-    for (int tries = 0; tries < kSaveTries; ++tries) {
-        const bool saved = SaveManager::instance->saveAndReturnTrueAFterSaveProcess(text, saveName);
-        co_await nextFrame();
-        if (saved) co_return;
-    }
-    logWarning("Gave up saving {}", saveName);
+    co_await until([&] {
+        SaveManager::instance->saveAndReturnTrueAFterSaveProcess(text, saveName);
+        return true;
+    });
 }
 
 }  // namespace QX::Generics

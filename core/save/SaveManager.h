@@ -17,9 +17,10 @@ public:
     int WhichDataType = kInFiles;
 
     void saveDAT(const std::string& s_ObjectsDatas, const std::string& s_fileName);
-    /// False when it could not be written; what was stored before is then still there.
+    /// False when it could not be written; what was stored before is then still there. A text that the disk refused is
+    /// written again later.
     bool saveAndReturnTrueAFterSaveProcess(const std::string& s_ObjectsDatas, const std::string& s_fileName);
-    /// Empty when nothing is stored.
+    /// Empty when nothing is stored. Throws `StorageError` when the file cannot be read, which is no damage.
     std::string LoadDAT(const std::string& s_fileName) const;
 
 private:
@@ -52,7 +53,8 @@ private:
     std::string text_;
 };
 
-/// Saves, trying once a frame. It gives up after a few failures, so that a full disk cannot hang the game.
+/// Saves, and waits out the frame. A write that fails is not waited for, so that a full disk cannot hang the game: the
+/// engine writes the latest text again until it works.
 Routine saveWithRetries(std::string text, std::string saveName);
 
 }  // namespace QX::Generics

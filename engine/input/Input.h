@@ -68,6 +68,8 @@ public:
     float padAxis(int pad, PadAxis axis) const;
 
     InputDevice lastDevice() const { return lastDevice_; }
+    /// True in the first frame after the window lost the focus, which is the first with it back: no frames run without.
+    bool focusCameBack() const { return focusCameBack_; }
     bool isCursorVisible() const { return cursorVisible_; }
     void setCursorVisible(bool visible) { cursorVisible_ = visible; }
 
@@ -125,6 +127,7 @@ private:
     Vec2 pointer_, pointerDelta_, scroll_;
     std::vector<Touch> touches_;
     InputDevice lastDevice_ = InputDevice::Keyboard;
+    bool focusCameBack_ = false;
     bool cursorVisible_ = true;
 };
 

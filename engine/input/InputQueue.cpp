@@ -37,6 +37,7 @@ void Input::beginFrame() {
 void Input::forgetLastFrame() {
     down_ = up_ = {};
     pointerDelta_ = scroll_ = {};
+    focusCameBack_ = false;
     for (Pad& pad : pads_) pad.leftRest = {};
     std::erase_if(touches_, [](const Touch& touch) { return touch.isOver(); });
     for (Touch& touch : touches_) touch = {touch.finger, TouchPhase::Stationary, touch.position};
@@ -106,7 +107,11 @@ void Input::apply(const PadAxisEvent& event) {
     pad.axes[index] = strength > 0 ? std::copysign(strength, event.value) : 0;
 }
 
+// The pointer that went off to another window says nothing of the hands that come back, and a return is made with the
+// keys as often as not: they count as the device in use until the mouse moves again.
 void Input::apply(const FocusLostEvent&) {
+    focusCameBack_ = true;
+    if (lastDevice_ == InputDevice::Mouse) lastDevice_ = InputDevice::Keyboard;
     real_ = {};
     for (int key = 0; key < kKeyCount; ++key) refresh(static_cast<Key>(key));
     for (Pad& pad : pads_) pad.axes = {};

@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,12 @@ glm::ivec2 parseSize(const std::string& text) {
         fmt::format("{} is out of range: each side is a whole number of pixels from 1 to {}", text, kLongestSide));
 }
 
+/// Empty would mean that none was given, and the saves would go to the player's own folder.
+std::filesystem::path dataFolder(const std::string& text) {
+    if (text.empty()) throw StorageError("--data-dir needs a folder, and was given an empty name");
+    return text;
+}
+
 }  // namespace
 
 void LaunchOptions::declare(CLI::App& command) {
@@ -33,7 +40,7 @@ void LaunchOptions::declare(CLI::App& command) {
         return command.add_option_function<std::string>(name, take, help)->option_text(value);
     };
     add("--size", "WxH", "The size of the picture (1280x720)", [this](const auto& text) { size = parseSize(text); });
-    add("--data-dir", "DIR", "Where the saves are kept", [this](const auto& text) { dataDir = text; });
+    add("--data-dir", "DIR", "Where the saves are kept", [this](const auto& text) { dataDir = dataFolder(text); });
     add("--assets", "DIR", "Use this folder in place of the game's data", [this](const auto& text) {
         assets = text;
     })->check(CLI::ExistingDirectory);

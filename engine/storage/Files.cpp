@@ -1,6 +1,8 @@
 #include "engine/storage/Files.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +27,49 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 File openFile(const fs::path& path, const char* mode) {
     return {std::fopen(path.c_str(), mode), std::fclose};
+}
+
+/// A file opened for reading, or why it is not. A missing file gives neither.
+struct Opening {
+    File file{nullptr, std::fclose};
+    std::string failure;
+};
+
+Opening cannotBeRead() {
+    return {.failure = fmt::format("cannot be read: {}", std::strerror(errno))};
+}
+
+/// Opened without waiting, since a pipe in place of the file would wait for a writer for ever; and only a regular
+/// file, since a folder opens and then reads as nothing.
+Opening openRegularFile(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return errno == ENOENT ? Opening() : cannotBeRead();
+    Opening opening{.file = File(fdopen(descriptor, "rb"), std::fclose)};
+    if (!opening.file) {
+        close(descriptor);
+        return cannotBeRead();
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return cannotBeRead();
+    if (!S_ISREG(status.st_mode)) return {.failure = "is not a regular file"};
+    return opening;
+}
+
+/// The contents, or why there are none. A missing file gives neither.
+struct Reading {
+    std::optional<std::string> contents;
+    std::string failure;
+};
+
+Reading readRegularFile(const fs::path& path) {
+    const Opening opening = openRegularFile(path);
+    if (!opening.file) return {.failure = opening.failure};
+    std::string contents;
+    char block[kReadBlock];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, opening.file.get()))
+        contents.append(block, count);
+    if (std::ferror(opening.file.get())) return {.failure = cannotBeRead().failure};
+    return {.contents = std::move(contents)};
 }
 
 fs::path folderFromEnvironment(const char* variable) {
@@ -81,13 +126,20 @@ fs::path userFile(std::string_view name) {
 }
 
 std::optional<std::string> readFile(const fs::path& path) {
-    const File file = openFile(path, "rb");
-    if (!file) return std::nullopt;
-    std::string contents;
-    char block[kReadBlock];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) contents.append(block, count);
-    if (std::ferror(file.get())) return std::nullopt;
-    return contents;
+    return readRegularFile(path).contents;
+}
+
+std::optional<std::string> readSave(const fs::path& path) {
+    Reading reading = readRegularFile(path);
+    if (!reading.failure.empty()) throw StorageError(fmt::format("The save {} {}", path.string(), reading.failure));
+    return std::move(reading.contents);
+}
+
+std::optional<std::string> whyUnreadable(const fs::path& path) {
+    const Opening opening = openRegularFile(path);
+    if (opening.file) return std::nullopt;
+    if (opening.failure.empty()) return fmt::format("there is no file {}", path.string());
+    return fmt::format("{} {}", path.string(), opening.failure);
 }
 
 bool replaceFile(const fs::path& path, std::string_view contents, const WriteFault& fault) {
@@ -123,12 +175,11 @@ void setAside(const fs::path& path, std::string_view reason) {
 }
 
 std::optional<Json> readJsonFile(const fs::path& path, const std::function<bool(const Json&)>& isSound) {
-    std::error_code ignored;
-    if (!fs::exists(path, ignored)) return std::nullopt;
-    const std::optional<std::string> text = readFile(path);
-    std::optional<Json> json = text ? Json::parse(*text) : std::nullopt;
+    const std::optional<std::string> text = readSave(path);
+    if (!text) return std::nullopt;
+    std::optional<Json> json = Json::parse(*text);
     if (json && isSound(*json)) return json;
-    setAside(path, text ? "is damaged" : "cannot be read");
+    setAside(path, "is damaged");
     return std::nullopt;
 }
 

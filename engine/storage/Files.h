@@ -22,8 +22,14 @@ std::filesystem::path defaultUserFolder();
 /// A file in this world's user folder.
 std::filesystem::path userFile(std::string_view name);
 
-/// Nothing when the file is missing or cannot be read.
+/// Nothing when the file is missing or cannot be read. Only a regular file is read: a pipe would hold the game.
 std::optional<std::string> readFile(const std::filesystem::path& path);
+/// Nothing when the file is missing. Throws `StorageError`, which names it and the reason, when it cannot be read or is
+/// not a regular file: such a save is neither damaged nor missing, and must not be replaced.
+std::optional<std::string> readSave(const std::filesystem::path& path);
+/// Why `path` cannot be read as a file, in words that name it: it is missing, no file, or closed to this user. Nothing
+/// when it can be read.
+std::optional<std::string> whyUnreadable(const std::filesystem::path& path);
 
 enum class WriteStep { Open, Write, Flush, Rename };
 /// Asked before each step of a replacement; true makes that step fail.
@@ -38,7 +44,8 @@ void removeAbandonedWrites(const std::filesystem::path& folder);
 /// Renames a file that cannot be used to NAME.damaged (then .damaged2, ...), with a warning that gives `reason`.
 void setAside(const std::filesystem::path& path, std::string_view reason);
 
-/// Nothing when the file is missing. One that cannot be read or parsed, or that `isSound` refuses, is set aside too.
+/// Nothing when the file is missing; throws as `readSave` does. One that cannot be parsed, or that `isSound` refuses,
+/// is set aside too.
 std::optional<Json> readJsonFile(const std::filesystem::path& path, const std::function<bool(const Json&)>& isSound);
 
 }  // namespace engine

@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 
 constexpr double kSaveDelay = 0.5;
-constexpr double kRetryDelay = 10;
 
 // The file is one JSON object. A decimal is always written with a fraction or exponent, and so keeps its type.
 std::optional<KeyValueStore::Value> toValue(const Json& json) {
@@ -37,6 +36,7 @@ T valueOr(const KeyValueStore::Value* value, T fallback) {
 }  // namespace
 
 KeyValueStore::KeyValueStore() : file_(userFile(kFileName)) {
+    unsavedFiles();  // made first, so that it is still there for the write at the end
     removeAbandonedWrites(file_.parent_path());
     load();
     world().on(Phase::Settle).subscribe(*this, &KeyValueStore::saveWhenDue);
@@ -46,8 +46,7 @@ KeyValueStore::KeyValueStore() : file_(userFile(kFileName)) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): a failed write is logged, and no value is ever left without a kind.
 KeyValueStore::~KeyValueStore() {
-    // The other services may be gone by now, and there is nobody left to tell.
-    if (saveTime_) replaceFile(file_, contents());
+    save();
 }
 
 void KeyValueStore::load() {
@@ -98,11 +97,11 @@ void KeyValueStore::saveWhenDue() {
     if (saveTime_ && realTime() >= *saveTime_) save();
 }
 
+// A write that fails is tried again by `unsavedFiles`, and by any later call.
 bool KeyValueStore::save() {
-    if (saveTime_) {
-        saveTime_ = unsavedFiles().save(file_, contents()) ? std::nullopt : std::optional(realTime() + kRetryDelay);
-    }
-    return !saveTime_;
+    if (!saveTime_ && !unsavedFiles().holds(file_)) return true;
+    saveTime_.reset();
+    return unsavedFiles().save(file_, contents());
 }
 
 std::string KeyValueStore::contents() const {

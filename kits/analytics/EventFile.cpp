@@ -55,6 +55,9 @@ void EventFile::append(const char* kind, const std::string& name, const Json& de
 
     const std::filesystem::path file = userFile(fileName);
     std::error_code missing;
+    const std::filesystem::file_status status = std::filesystem::status(file, missing);
+    // A pipe or a folder in its place would hold the game, waiting for a reader.
+    if (!missing && !std::filesystem::is_regular_file(status)) return;
     const std::size_t size = std::filesystem::file_size(file, missing);
     if (!missing && size + line.size() > maxKilobytes * kBytesPerKilobyte) dropOlderHalf(file);
     std::ofstream(file, std::ios::app | std::ios::binary) << line;

@@ -49,9 +49,10 @@ bool DisplayPauseMenu::IsPauseAllowed() const {
     return PauseManager::instance->isPauseModeEnable && pageMachine().B_GamePageInGameplayScene();
 }
 
-// Back from another window, the pilots' hands are not on the keys yet: the race waits as if they had pressed pause.
+// Back from another window, the pilots' hands are not on the keys yet: the race waits as if they had pressed pause,
+// where the scene lets the keys pause.
 void DisplayPauseMenu::onApplicationPause(bool paused) {
-    if (!paused && !isGamePaused()) OnPauseAction();
+    if (!paused && b_EnablePauseModule && !isGamePaused()) OnPauseAction();
 }
 
 void DisplayPauseMenu::EnableMenuPage() {

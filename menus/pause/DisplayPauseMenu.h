@@ -16,7 +16,7 @@ class DisplayPauseMenu : public Component {
 public:
     int escapeButtonID = InputButton::kBack;
     int pauseButtonID = InputButton::kPause;
-    /// False leaves the keys out.
+    /// False leaves the keys out, and the return of the focus with them.
     bool b_EnablePauseModule = true;
     Asset<AudioClip> rememberMusicAudioClip;
     float clipPosition = 0;

@@ -4,6 +4,7 @@
 #include "core/pause/PauseManager.h"
 #include "core/race/StepsAssistantModes.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Device.h"
 #include "menus/pause/DisplayPauseMenu.h"
 #include "tests/menus/PagesTest.h"
 
@@ -24,13 +25,21 @@ protected:
           - m_Pause: [~Menus:DisplayPauseMenu.EnableMenuPage, PauseManager.PauseAudio(true)]
             m_Unpause: [~Menus:DisplayPauseMenu.DisableMenuPage, PauseManager.PauseAudio(false)]
     - use: pages/machine
-      DisplayPauseMenu: {}
+      DisplayPauseMenu: )" +
+              pauseMenu() + R"(
       with:
         pages: [{use: pages/page, name: Flight, with: {shown: true}}, {use: pages/page, name: $item, each: [Pause, Other, Result]}]
         numbers: [Flight/Page, Pause/Page, ~, ~, ~, ~, ~, ~, Other/Page, Result/Page]
 )");
         frames(2);
     }
+
+    virtual std::string pauseMenu() const { return "{}"; }
+};
+
+class PauseKeysOffTest : public PauseMenuTest {
+protected:
+    std::string pauseMenu() const override { return "{b_EnablePauseModule: false}"; }
 };
 
 TEST_F(PauseMenuTest, KeysDoNotPauseOutsideTheRaceOrWhenThePageCouldNotFollow) {
@@ -78,6 +87,15 @@ TEST_F(PauseMenuTest, TheMusicComesBackWhereItWasLeft) {
     the<DisplayPauseMenu>().MusicMenuUnPause();
     EXPECT_EQ(MusicManager::instance->currentAudioClip, clip);
     EXPECT_NEAR(MusicManager::instance->currentSource()->time(), 3, 0.1);
+}
+
+TEST_F(PauseKeysOffTest, NeitherTheKeysNorTheReturnOfTheFocusPause) {
+    run(1.5F);
+    press(Key::P);
+    device().setPaused(true);
+    device().setPaused(false);
+    EXPECT_EQ(settle(), "Flight");
+    EXPECT_FALSE(isGamePaused());
 }
 
 }  // namespace

@@ -31,11 +31,38 @@ check >/dev/null || fail "the shipped data does not pass its check"
 echo 'stray' >>"$assets/shaders/water.glsl"
 refused_everywhere 'shaders/water.glsl:73: .*error' 'scene Sea' "screenshot $scratch/sea.png"
 
+# water_includes FILE: a fresh copy whose water shader includes FILE at its line 4.
+water_includes() {
+    fresh
+    sed -i "4i #include \"$1\"" "$assets/shaders/water.glsl"
+}
+
+water_includes water.glsl
+refused_everywhere 'shaders/water.glsl:4: "water.glsl" includes itself' 'scene Sea' "screenshot $scratch/sea.png"
+# Neither file of the loop is a program then, since each is included.
+water_includes ripple.glsl
+printf '// The ripples.\n#include "water.glsl"\n' >"$assets/shaders/ripple.glsl"
+refused_everywhere 'shaders/ripple.glsl:2: "water.glsl" includes itself through ripple.glsl' \
+    'scene Sea' "screenshot $scratch/sea.png"
+water_includes .
+refused_everywhere 'shaders/water.glsl:4: .*/shaders/\. is not a regular file' 'scene Sea' "screenshot $scratch/sea.png"
+
 fresh
-printf 'regular: [fonts/Cut.otf]\nbold: [fonts/Cut.otf]\n' >"$assets/settings/typeface.yaml"
-mkdir -p "$assets/fonts"
-echo 'not a font' >"$assets/fonts/Cut.otf"
+printf 'regular: [fonts/Missing.otf]\nbold: [fonts/Missing.otf]\n' >"$assets/settings/typeface.yaml"
 refused_everywhere 'settings/typeface.yaml:1: none of the regular fonts' 'wait 0.1' "screenshot $scratch/page.png"
+
+# A broken copy of the first font on the list must not give way to the next one.
+fresh
+mkdir -p "$assets/fonts"
+echo 'not a font' >"$assets/fonts/LeagueSpartan-Medium.otf"
+refused_everywhere 'settings/typeface.yaml:3: .*fonts/LeagueSpartan-Medium.otf cannot be used as a font' 'wait 0.1' \
+    "screenshot $scratch/page.png"
+
+fresh
+echo 'not a picture' >"$assets/pictures/menu/career.jpg"
+printf -- '- {name: Art, Image: {picture: menu/career}}\n' >>"$assets/scenes/Boot.yaml"
+refused_everywhere "scenes/Boot.yaml:$(wc -l <"$assets/scenes/Boot.yaml"): .*pictures/menu/career.jpg cannot be drawn" \
+    'wait 0.1'
 
 # The decoders draw these in part and say nothing, so only the check can tell.
 fresh

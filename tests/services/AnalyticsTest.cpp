@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "kits/store/StoreServices.h"
 #include "services/analytics/FirebaseAnalytics.h"
 #include "tests/services/ServicesTest.h"
@@ -25,6 +27,14 @@ TEST_F(AnalyticsTest, TheFileKeepsToItsSizeAndItsNewestLines) {
     EXPECT_LE(userFolder.read("events.jsonl").size(), 1024U);
     EXPECT_TRUE(userFolder.read("events.jsonl").starts_with('{'));
     EXPECT_TRUE(recorded("event99"));
+}
+
+// Such a file would wait for a reader, and hold the game with it.
+TEST_F(AnalyticsTest, APipeInPlaceOfTheFileIsLeftAlone) {
+    ASSERT_EQ(mkfifo((userFolder.path() / "events.jsonl").c_str(), 0600), 0);
+    launch();
+    FirebaseAnalytics::Event("won", "level", "3");
+    EXPECT_EQ(logged("firebase_won"), 1);
 }
 
 TEST_F(AnalyticsTest, PushMessagesAreSubscribedOnceAndOnlyWithEnoughMemory) {

@@ -14,7 +14,7 @@ int framesIn(float seconds) {
 
 Driver::Driver(DriveOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = scratch_.emplace().path();
-    saves_.emplace(options_.dataDir);
+    options_.dataDir = saves_.emplace(options_.dataDir).path();
     launch(WorldOptions().calendarStart);
     previousSink_ = setLogSink([this](LogLevel level, std::string_view text) { record(level, text); });
 }

@@ -30,9 +30,10 @@ std::string definesOf(const std::vector<std::string>& switches, unsigned chosen)
     return defines;
 }
 
-}  // namespace
+enum class Role { Program, Piece };
 
-std::vector<std::string> shaderPrograms() {
+/// The names of the files of data/shaders that have that role.
+std::vector<std::string> shaderFiles(Role role) {
     std::vector<std::filesystem::path> files;
     std::vector<std::string> included;
     std::error_code missing;
@@ -41,12 +42,23 @@ std::vector<std::string> shaderPrograms() {
         files.push_back(entry.path());
         std::ranges::copy(includedBy(entry.path()), std::back_inserter(included));
     }
-    std::vector<std::string> programs;
+    std::vector<std::string> names;
     for (const std::filesystem::path& file : files) {
-        if (!contains(included, file.filename().string())) programs.push_back(file.stem());
+        const Role itsRole = contains(included, file.filename().string()) ? Role::Piece : Role::Program;
+        if (itsRole == role) names.push_back(file.stem());
     }
-    std::ranges::sort(programs);
-    return programs;
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> shaderPrograms() {
+    return shaderFiles(Role::Program);
+}
+
+std::vector<std::string> shaderPieces() {
+    return shaderFiles(Role::Piece);
 }
 
 void checkShader(const std::string& name) {
@@ -54,6 +66,10 @@ void checkShader(const std::string& name) {
     for (unsigned chosen = 0; chosen < 1U << switches.size(); ++chosen) {
         const Shader compiled(name, definesOf(switches, chosen));
     }
+}
+
+void checkIncludes(const std::string& name) {
+    const ShaderSource source("", name + std::string(kExtension));
 }
 
 }  // namespace engine::gl

@@ -6,6 +6,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Asset.h"
+#include "engine/storage/Files.h"
 
 namespace engine::gl {
 namespace {
@@ -27,6 +28,16 @@ std::string firstComplaint(std::string_view log) {
     return found != lines.end() ? *found : lines.front();
 }
 
+/// Throws `what` at the include line, or as it stands for the main file, whose user names it.
+[[noreturn]] void refuse(const std::string& includedAtFile, int includedAtLine, std::string_view what) {
+    if (includedAtFile.empty()) throw DataError(std::string(what));
+    throw DataError(fmt::format("{}:{}: {}", includedAtFile, includedAtLine, what), true);
+}
+
+std::filesystem::path shaderPath(const std::string& fileName) {
+    return assetPath("shaders/" + fileName).lexically_normal();
+}
+
 }  // namespace
 
 std::optional<std::string> includedFile(std::string_view line) {
@@ -43,15 +54,23 @@ ShaderSource::ShaderSource(std::string_view ownLines, const std::string& fileNam
 }
 
 void ShaderSource::read(const std::string& fileName, const Origin& includedAt) {
+    refuseLoop(fileName, includedAt);
     const std::string path = assetPath("shaders/" + fileName).string();
+    if (const std::optional<std::string> why = whyUnreadable(path)) refuse(includedAt.file, includedAt.line, *why);
     std::ifstream file(path);
-    if (!file) {
-        const std::string missing = fmt::format("there is no file {}", path);
-        if (includedAt.file.empty()) throw DataError(missing);
-        throw DataError(fmt::format("{}:{}: {}", includedAt.file, includedAt.line, missing), true);
-    }
+    reading_.push_back(fileName);
     int number = 0;
     for (std::string line; std::getline(file, line);) readLine(line, {path, ++number});
+    reading_.pop_back();
+}
+
+void ShaderSource::refuseLoop(const std::string& fileName, const Origin& includedAt) const {
+    const auto isSame = [&fileName](const std::string& reading) { return shaderPath(reading) == shaderPath(fileName); };
+    const auto first = std::ranges::find_if(reading_, isSame);
+    if (first == reading_.end()) return;
+    const std::vector<std::string> between(first + 1, reading_.end());
+    const std::string through = between.empty() ? "" : " through " + join(between, ", ");
+    refuse(includedAt.file, includedAt.line, fmt::format("\"{}\" includes itself{}", fileName, through));
 }
 
 void ShaderSource::readLine(const std::string& line, const Origin& origin) {

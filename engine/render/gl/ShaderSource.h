@@ -14,7 +14,7 @@ std::optional<std::string> includedFile(std::string_view line);
 /// in their places. It remembers where each line was written, since the compiler counts the lines of the whole.
 class ShaderSource {
 public:
-    /// Throws `DataError` when a file is missing.
+    /// Throws `DataError` when a file is missing, is no file or cannot be read, or when an include closes a loop.
     ShaderSource(std::string_view ownLines, const std::string& fileName);
 
     const std::string& text() const { return text_; }
@@ -32,10 +32,13 @@ private:
 
     void read(const std::string& fileName, const Origin& includedAt);
     void readLine(const std::string& line, const Origin& origin);
+    void refuseLoop(const std::string& fileName, const Origin& includedAt) const;
 
     std::string text_;
     std::vector<Origin> origins_;
     std::string mainFile_;
+    /// The files being read, from the main one to the innermost include, as their includes name them.
+    std::vector<std::string> reading_;
 };
 
 }  // namespace engine::gl

@@ -16,6 +16,9 @@ constexpr float kHoverBrightness = 1.07F;
 constexpr float kPressedBrightness = 0.86F;
 constexpr float kInertBrightness = 0.78F;
 constexpr float kInertSaturation = 0.15F;
+/// Real seconds in which an inert control takes its colours back, so that a page's buttons do not pop as its switch
+/// ends. Greying is at once, since a press that is refused must never look taken.
+constexpr float kRecolourSeconds = 0.18F;
 }  // namespace
 
 REGISTER(Control) {
@@ -27,12 +30,18 @@ REGISTER(Control) {
 void Control::onEnable() {
     Element::onEnable();
     LiveList<Control>::enter(*this);
+    wasInert_ = looksInert();
 }
 
 void Control::onDisable() {
     Element::onDisable();
     LiveList<Control>::leave(*this);
     hovered_ = pressed_ = false;
+}
+
+void Control::onLateUpdate() {
+    const bool isInert = looksInert();
+    if (std::exchange(wasInert_, isInert) && !isInert) recolouredAt_ = realTime();
 }
 
 bool Control::isUsable() const {
@@ -78,12 +87,16 @@ float Control::pressDepth() const {
     return pressed_ ? 1 : 1 - clamp01(static_cast<float>(realTime() - releasedAt_) / kReboundSeconds);
 }
 
+float Control::greyness() const {
+    if (looksInert()) return 1;
+    return 1 - clamp01(static_cast<float>(realTime() - recolouredAt_) / kRecolourSeconds);
+}
+
 void Control::applyLook(Painter& painter) const {
-    if (!interactable || isHeldBack()) {
-        painter.state.brightness *= kInertBrightness;
-        painter.state.saturation *= kInertSaturation;
-        return;
-    }
+    const float grey = greyness();
+    painter.state.brightness *= lerp(1, kInertBrightness, grey);
+    painter.state.saturation *= lerp(1, kInertSaturation, grey);
+    if (looksInert()) return;
     const float depth = pressDepth();
     painter.state.brightness *= lerp(hovered_ ? kHoverBrightness : 1, kPressedBrightness, depth);
     if (depth > 0) painter.scaleAbout(bounds().centre(), lerp(1, pressScale, depth));

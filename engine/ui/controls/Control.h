@@ -6,7 +6,7 @@
 namespace engine {
 
 /// Something the player can select and work. It sinks while pressed and turns grey while not `interactable` or held
-/// back.
+/// back, and eases back to its colours after.
 class Control : public Element, public PointerHandler {
 public:
     bool interactable = true;
@@ -44,15 +44,21 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onLateUpdate() override;
     virtual void onSubmit() {}
 
 private:
+    bool looksInert() const { return !interactable || isHeldBack(); }
     float pressDepth() const;
+    /// 1 while inert, then down to 0 as the colours come back.
+    float greyness() const;
 
     bool (*isHeld_)() = nullptr;
     bool hovered_ = false;
     bool pressed_ = false;
+    bool wasInert_ = false;
     double releasedAt_ = -1;
+    double recolouredAt_ = -1;
     std::int64_t submittedFrame_ = -1;
 };
 

@@ -51,7 +51,7 @@ void Navigator::update() {
 void Navigator::noteDevice() {
     if (!isKeyDeviceLast()) {
         usingKeys_ = false;
-    } else if (input().anyKeyDown() || input().lastDevice() == InputDevice::Gamepad) {
+    } else if (input().anyKeyDown() || input().focusCameBack() || input().lastDevice() == InputDevice::Gamepad) {
         usingKeys_ = true;
     }
 }

@@ -4,6 +4,8 @@
 
 #include "engine/reflect/Asset.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/graphics/Picture.h"
+#include "engine/ui/paint/PictureCache.h"
 
 namespace engine {
 namespace {
@@ -113,8 +115,11 @@ std::optional<PictureFault> svgFault(std::string_view text) {
 }  // namespace
 
 std::optional<PictureFault> pictureFault(const std::filesystem::path& file) {
+    if (const std::optional<std::string> why = undecodable(Picture(file))) {
+        return PictureFault{.what = fmt::format("the picture cannot be drawn: {}", *why)};
+    }
     const std::optional<std::string> data = readFile(file);
-    if (!data) return std::nullopt;  // the decoder names one that cannot be read
+    if (!data) return std::nullopt;  // taken away since it was opened
     if (file.extension() == ".jpg") return jpegFault(*data);
     if (file.extension() == ".svg") return svgFault(*data);
     return std::nullopt;

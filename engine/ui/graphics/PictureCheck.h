@@ -13,8 +13,8 @@ struct PictureFault {
     std::string what;
 };
 
-/// What is wrong with a picture file that its decoder would draw in part without a word: a JPEG that ends before its
-/// end marker, or an SVG whose tags do not close. Nothing for a whole one, or one of another kind.
+/// What is wrong with a picture file that no decoder takes, or that its decoder would draw in part without a word: a
+/// JPEG that ends before its end marker, or an SVG whose tags do not close. Nothing for a whole one.
 std::optional<PictureFault> pictureFault(const std::filesystem::path& file);
 
 /// Throws `DataError` with the file, line and `pictureFault`, if any, of data/`path`.

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Clock.h"
@@ -13,6 +16,7 @@ namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 constexpr int kLargestInAtlas = 200;
 constexpr int kWidestDrawing = 2048;
@@ -73,6 +77,16 @@ Bitmap halved(const Bitmap& large) {
 }
 
 }  // namespace
+
+std::optional<std::string> undecodable(const Picture& picture) {
+    const Stream file(SDL_RWFromFile(picture.file().c_str(), "rb"), SDL_RWclose);
+    if (!file) return fmt::format("it cannot be read: {}", std::strerror(errno));
+    if (SDL_RWsize(file.get()) == 0) return "it is empty";
+    // A drawing is made at its size by the SVG decoder alone; any other file goes to the decoder of what it holds.
+    if (picture.isVector()) return IMG_isSVG(file.get()) ? std::nullopt : std::optional("it holds no SVG");
+    if (IMG_isPNG(file.get()) || IMG_isJPG(file.get()) || IMG_isSVG(file.get())) return std::nullopt;
+    return "it holds no PNG, JPEG or SVG";
+}
 
 PictureCache::PictureCache(Atlas& atlas) : atlas_(atlas) {
     atlas.clearing.subscribe(*this, [this] { std::erase_if(entries_, [](auto& entry) { return !entry.second.own; }); });

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/reflect/Asset.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
@@ -15,14 +16,31 @@ namespace {
 /// FreeType counts in 64ths of a pixel.
 constexpr int kUnitsPerPixel = 64;
 
-/// The first of those files that can be read. A typeface is data, so one that cannot be used throws `DataError`.
+std::string whyNoFont(FT_Error error) {
+    if (error == FT_Err_Unknown_File_Format) return "it is no font of a kind that can be read";
+    return fmt::format("it is damaged or cut short (FreeType's error {})", error);
+}
+
+/// Nothing when there is no such file: the list offers fonts that one machine may lack. One that is there and cannot be
+/// used throws `DataError` at its line, rather than let the next one stand in for it without a word.
+FT_Face openFont(FT_Library library, const Node& file) {
+    const std::filesystem::path path = assetPath(file.text());
+    std::error_code error;
+    if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found) return nullptr;
+    if (const std::optional<std::string> why = whyUnreadable(path)) file.fail(*why);
+    FT_Face face = nullptr;
+    const FT_Error failure = FT_New_Face(library, path.c_str(), 0, &face);
+    if (failure != 0) file.fail(fmt::format("{} cannot be used as a font: {}", path.string(), whyNoFont(failure)));
+    return face;
+}
+
+/// The first of those files that is there. A typeface is data, so one that cannot be used throws `DataError`.
 FT_Face openFace(FT_Library library, const char* weight) {
     const Node& settings = assetNode("settings", "typeface");
     const Node* files = settings.find(weight);
     if (!files) settings.fail(fmt::format("there is no list of {} fonts", weight));
     for (const Node& file : files->list()) {
-        FT_Face face = nullptr;
-        if (FT_New_Face(library, assetPath(file.text()).c_str(), 0, &face) == 0) return face;
+        if (const FT_Face face = openFont(library, file)) return face;
     }
     files->fail(fmt::format("none of the {} fonts is installed and readable", weight));
 }

@@ -30,8 +30,8 @@ struct GlyphBitmap {
 };
 
 /// The game's one typeface in two weights, from the files that data/settings/typeface.yaml names.
-/// Measures are in parts of the font size. Made on first use; throws `DataError` when a weight has no font that can be
-/// used.
+/// Measures are in parts of the font size. Made on first use; throws `DataError` when a weight has no font that is
+/// installed, or when the first that is cannot be used.
 class Typeface : public Service {
 public:
     Typeface();

@@ -43,7 +43,7 @@ TEST_F(BriefingTest, SendsTheWrongPlaneToTheGarageOnOneThatFits) {
         CutsceneHandler& briefing = brief(level, 3 - level);
         EXPECT_EQ(playerPrefs().CurrentVehicleIndex, level);
         EXPECT_EQ(briefing.noticeText->text,
-                  level == 1 ? "SELECT PASSANGER PLANE FOR THIS MISSION" : "SELECT FIGHETER JET FOR THIS MISSION");
+                  level == 1 ? "SELECT PASSENGER PLANE FOR THIS MISSION" : "SELECT FIGHTER JET FOR THIS MISSION");
         EXPECT_EQ(briefing.noticePanel->find("Panel/plane")->isActive(), level == 1);
         EXPECT_EQ(briefing.noticePanel->find("Panel/jet")->isActive(), level == 2);
         briefing.LoadMainMenu();

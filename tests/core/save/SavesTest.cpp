@@ -231,13 +231,32 @@ TEST_F(SavesTest, ASaveOntoAFullDiskLosesNothingAndLetsThePlayerGoOn) {
         run(1);
     }
     EXPECT_TRUE(!indicator.isActive() && isGateOpen());
-    EXPECT_EQ(logged("Gave up saving PP_0"), 1);
     EXPECT_EQ(userFolder.read("PP_0.dat"), envelope(before));
     EXPECT_TRUE(unsavedFiles().any());
     EXPECT_TRUE(prefs().save());
     EXPECT_TRUE(unsavedFiles().any()) << "only another write of the record mends it";
-    EXPECT_TRUE(the<SaveManager>().saveAndReturnTrueAFterSaveProcess(record(), "PP_0"));
+    run(10);
+    EXPECT_EQ(userFolder.read("PP_0.dat"), envelope(record())) << "the coin won while the disk was full is kept";
     EXPECT_FALSE(unsavedFiles().any());
+}
+
+TEST_F(SavesTest, AFailureAfterOneThatWorkedIsToldForTheWholeTimeOfItsNotice) {
+    boot();
+    const SceneObject& notice = at("AllScenes/SavingIndicator/Unsaved");
+    const auto save = [&](bool fails, float secondsAfter) {
+        std::optional<FullDisk> full;
+        if (fails) full.emplace();
+        the<SaveManager>().saveAndReturnTrueAFterSaveProcess(record(), "PP_0");
+        frames();
+        full.reset();
+        run(secondsAfter);
+    };
+    save(true, 2);
+    save(false, 1);
+    save(true, 4);
+    EXPECT_TRUE(notice.isActive()) << "the first notice's end is past";
+    run(1.5);
+    EXPECT_FALSE(notice.isActive());
 }
 
 TEST_F(SavesTest, SavesThatFailAreToldOnceUntilOneWorksAgain) {

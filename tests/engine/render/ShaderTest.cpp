@@ -45,6 +45,26 @@ TEST_F(ShaderTest, AMistakeIsToldAtTheFileAndLineWhereItWasWritten) {
     }
 }
 
+TEST_F(ShaderTest, AnIncludeThatCannotBeReadIsToldAtItsLine) {
+    struct Case {
+        std::pair<std::string, std::string> file;
+        std::string program, place, words;
+    };
+    const Case cases[] = {
+        {withLine("water.glsl", 4, "#include \"water.glsl\""), "water",
+         "shaders/water.glsl:4: ", "\"water.glsl\" includes itself"},
+        {withLine("stage.glsl", 2, "#include \"sky.glsl\""), "sky",
+         "shaders/stage.glsl:2: ", "\"sky.glsl\" includes itself through stage.glsl"},
+        {withLine("sky.glsl", 1, "#include \".\""), "sky", "shaders/sky.glsl:1: ", "shaders/. is not a regular file"},
+    };
+    for (const Case& wrong : cases) {
+        useAssets({wrong.file});
+        const std::string error = errorOf([&] { gl::Shader::named(wrong.program); });
+        EXPECT_NE(error.find(wrong.place), std::string::npos) << error;
+        EXPECT_NE(error.find(wrong.words), std::string::npos) << error;
+    }
+}
+
 TEST_F(ShaderTest, TheCheckCompilesEveryProgramBehindEverySwitch) {
     const std::vector<std::string> programs = gl::shaderPrograms();
     EXPECT_TRUE(contains(programs, "water") && contains(programs, "interface"));
@@ -54,6 +74,17 @@ TEST_F(ShaderTest, TheCheckCompilesEveryProgramBehindEverySwitch) {
     useAssets({withLine("water.glsl", 58, "#error only when lively")});  // under its #ifdef LIVELY
     EXPECT_EQ(errorOf([] { gl::Shader::named("water"); }), "");
     EXPECT_NE(errorOf([] { gl::checkShader("water"); }).find("water.glsl:58: "), std::string::npos);
+}
+
+TEST_F(ShaderTest, TheCheckReadsThePiecesSinceALoopHidesItsFilesFromThePrograms) {
+    EXPECT_TRUE(contains(gl::shaderPieces(), "stage") && !contains(gl::shaderPieces(), "water"));
+    for (const std::string& piece : gl::shaderPieces()) EXPECT_EQ(errorOf([&] { gl::checkIncludes(piece); }), "");
+
+    useAssets(
+        {withLine("water.glsl", 4, "#include \"ripple.glsl\""), {"shaders/ripple.glsl", "#include \"water.glsl\"\n"}});
+    EXPECT_FALSE(contains(gl::shaderPrograms(), "water"));
+    EXPECT_NE(errorOf([] { gl::checkIncludes("water"); }).find("ripple.glsl:1: \"water.glsl\" includes itself"),
+              std::string::npos);
 }
 
 }  // namespace

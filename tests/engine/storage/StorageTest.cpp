@@ -1,8 +1,10 @@
 #include <pwd.h>
+#include <sys/stat.h>
 
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FullDisk.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/UnsavedFiles.h"
 #include "tests/support/WorldTest.h"
@@ -76,6 +78,26 @@ TEST_F(StorageTest, EveryDamagedStoreIsSetAsideAndTheGameGoesOn) {
     EXPECT_EQ(logged("set aside"), count);
 }
 
+TEST_F(StorageTest, AStoreThatCannotBeReadIsRefusedAndNeitherSetAsideNorWrittenOver) {
+    const std::filesystem::path file = userFile(KeyValueStore::kFileName);
+    const std::function<void()> makings[] = {[&] { std::filesystem::create_directory(file); },
+                                             [&] { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }};
+    for (const auto& make : makings) {
+        make();
+        restart();
+        try {
+            prefs();
+            ADD_FAILURE() << "it was read";
+        } catch (const StorageError& error) {
+            EXPECT_EQ(error.what(), fmt::format("The save {} is not a regular file", file.string()));
+        }
+        restart();
+        EXPECT_TRUE(std::filesystem::exists(file) && !std::filesystem::is_regular_file(file) && fileCount() == 1)
+            << "it was set aside or written over";
+        std::filesystem::remove(file);
+    }
+}
+
 TEST_F(StorageTest, AStoreThatCouldNotBeWrittenIsTriedAgain) {
     prefs().setInt("Cash", 1);
     std::filesystem::create_directory(userFile(KeyValueStore::kFileName));
@@ -85,6 +107,38 @@ TEST_F(StorageTest, AStoreThatCouldNotBeWrittenIsTriedAgain) {
     std::filesystem::remove(userFile(KeyValueStore::kFileName));
     EXPECT_TRUE(runUntil([] { return storeFile() == R"({"Cash":1})"; }));
     EXPECT_FALSE(unsavedFiles().any() || unsavedFiles().latestFailed());
+}
+
+TEST_F(StorageTest, ASaveThatFailedIsWrittenAgainWithItsLatestContentsUntilOneWorks) {
+    const auto club = userFile("PP_0.dat");
+    const auto boards = userFile("TL_0.dat");
+    {
+        const FullDisk full;
+        for (const char* coins : {"1", "2"}) EXPECT_FALSE(unsavedFiles().save(club, coins));
+        EXPECT_FALSE(unsavedFiles().save(boards, "old"));
+        run(11);
+        EXPECT_EQ(logged("Could not write"), 5) << "one round of writes while the disk is still full";
+    }
+    EXPECT_TRUE(unsavedFiles().save(boards, "new"));
+    run(9);
+    EXPECT_EQ(readFile(club), std::nullopt) << "not before the next round";
+    run(2);
+    EXPECT_EQ(readFile(club), "2");
+    EXPECT_EQ(readFile(boards), "new") << "a write that worked is not undone";
+    EXPECT_FALSE(unsavedFiles().any() || unsavedFiles().latestFailed());
+}
+
+TEST_F(StorageTest, WhatIsStillUnwrittenIsWrittenOnceMoreAsTheWorldEnds) {
+    {
+        const FullDisk full;
+        EXPECT_FALSE(unsavedFiles().save(userFile("PP_0.dat"), "7"));
+        prefs().setInt("Cash", 3);
+        run(1);
+        EXPECT_TRUE(unsavedFiles().holds(userFile(KeyValueStore::kFileName)));
+    }
+    restart();
+    EXPECT_EQ(userFolder.read("PP_0.dat"), "7");
+    EXPECT_EQ(prefs().getInt("Cash"), 3);
 }
 
 TEST(JsonTest, KeepsOrderAndKindsAndReadsWhatIsMissingAsNothing) {

@@ -101,4 +101,30 @@ TEST_F(PaintTest, AHeldBackControlLooksInertUntilItIsLetGo) {
     EXPECT_EQ(buttonLook("name: A", false).differenceFrom(ready), 0);
 }
 
+// Grey at once, since a refused press must not look taken; the colours come back over a moment, without a pop.
+TEST_F(PaintTest, AControlGreysAtOnceAndTakesItsColoursBackOverAMoment) {
+    static bool isHeld = false;
+    build("- {use: ui/canvas, children: [{use: ui/button, name: A}]}").child(0).get<Button>()->holdBackWhile([] {
+        return isHeld;
+    });
+    frames();
+    const Snapshot ready = draw();
+    isHeld = true;
+    frames();
+    const Snapshot inert = draw();
+    run(0.5F);
+    EXPECT_EQ(draw().differenceFrom(inert), 0);
+
+    isHeld = false;
+    frames();
+    const float justLetGo = draw().differenceFrom(ready);
+    run(0.08F);
+    const float meanwhile = draw().differenceFrom(ready);
+    EXPECT_GT(justLetGo, 0.8F * inert.differenceFrom(ready));
+    EXPECT_GT(justLetGo, meanwhile);
+    EXPECT_GT(meanwhile, 0);
+    run(0.2F);
+    EXPECT_EQ(draw().differenceFrom(ready), 0);
+}
+
 }  // namespace

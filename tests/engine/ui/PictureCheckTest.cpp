@@ -17,7 +17,7 @@ int lineOfLastTag(const std::string& text) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + text.rfind('<'), '\n'));
 }
 
-TEST(PictureCheckTest, NamesAPictureThatItsDecoderWouldDrawInPart) {
+TEST(PictureCheckTest, NamesAPictureThatNoDecoderTakesOrThatItsDecoderWouldDrawInPart) {
     struct Case {
         std::string file, data;
         /// Nothing for a whole one, and 0 for a fault of the whole file.
@@ -33,6 +33,11 @@ TEST(PictureCheckTest, NamesAPictureThatItsDecoderWouldDrawInPart) {
         {"open.svg", "<svg>\n<g>\n<path/>\n</svg>", 2},
         {"in-a-tag.svg", "<svg>\n<g>\n<path d=\"M0 0", 3},
         {"other.png", firstHalf(photo), std::nullopt},
+        // A raster picture goes to the decoder of what it holds, and a drawing to the SVG decoder alone.
+        {"empty.png", "", 0},
+        {"text.jpg", "not a picture", 0},
+        {"drawing.png", drawing, std::nullopt},
+        {"photo.svg", photo, 0},
     };
     TempFolder folder;
     for (const Case& picture : cases) {
@@ -41,6 +46,15 @@ TEST(PictureCheckTest, NamesAPictureThatItsDecoderWouldDrawInPart) {
         const std::optional<int> line = fault ? std::optional(fault->line) : std::nullopt;
         EXPECT_EQ(line, picture.faultLine) << picture.file << ": " << (fault ? fault->what : "whole");
     }
+}
+
+using PictureLoadTest = WorldTest;
+
+TEST_F(PictureLoadTest, APictureThatNoDecoderTakesIsWrongDataAtTheLineThatNamesIt) {
+    useAssets({{"pictures/menu/career.jpg", "not a picture"}});
+    const std::string error = buildError("- name: Art\n  Image: {picture: menu/career}\n");
+    EXPECT_NE(error.find("test:2: "), std::string::npos) << error;
+    EXPECT_NE(error.find("menu/career.jpg cannot be drawn: it holds no PNG, JPEG or SVG"), std::string::npos) << error;
 }
 
 }  // namespace

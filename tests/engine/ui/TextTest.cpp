@@ -42,15 +42,26 @@ TEST_F(TextTest, WrapsAtSpacesAndShrinksOnlyWhenItMust) {
     }
 }
 
-TEST_F(TextTest, ATypefaceWithNoFontThatCanBeUsedIsWrongData) {
-    useAssets({{"settings/typeface.yaml", "regular: [fonts/Cut.otf, fonts/Missing.otf]\nbold: [fonts/Cut.otf]\n"},
-               {"fonts/Cut.otf", "OTTO and then nothing"}});
-    try {
-        service<Typeface>();
-        ADD_FAILURE() << "no error";
-    } catch (const DataError& error) {
-        EXPECT_NE(std::string(error.what()).find("typeface.yaml:1: none of the regular fonts"), std::string::npos)
-            << error.what();
+TEST_F(TextTest, AFontThatIsThereButCannotBeUsedOrNoFontAtAllIsWrongData) {
+    struct Case {
+        std::string list, place, words;
+    };
+    const Case cases[] = {
+        {"regular: [fonts/Missing.otf]\nbold: [fonts/Missing.otf]\n", "typeface.yaml:1: ", "none of the regular fonts"},
+        {"regular:\n  - fonts/Missing.otf\n  - fonts/Cut.otf\n  - /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\n"
+         "bold: [fonts/Missing.otf]\n",
+         "typeface.yaml:3: ", "fonts/Cut.otf cannot be used as a font"},
+    };
+    for (const Case& wrong : cases) {
+        useAssets({{"settings/typeface.yaml", wrong.list}, {"fonts/Cut.otf", "OTTO and then nothing"}});
+        try {
+            service<Typeface>();
+            ADD_FAILURE() << "no error";
+        } catch (const DataError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(wrong.place), std::string::npos) << message;
+            EXPECT_NE(message.find(wrong.words), std::string::npos) << message;
+        }
     }
 }
 

@@ -5,7 +5,6 @@
 #include "core/save/SaveManager.h"
 #include "core/startup/IntroInfo.h"
 #include "engine/base/Strings.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tools/drive/Option.h"
@@ -55,13 +54,9 @@ bool hasCopyOf(const fs::path& folder, const std::string& damaged) {
     });
 }
 
-/// The saves, and whatever else the game left in the folder, but not the lock that this program holds.
+/// The saves, and whatever else the game left in the folder.
 std::vector<fs::path> filesIn(const fs::path& folder) {
-    std::vector<fs::path> files;
-    for (const fs::path& file : fs::directory_iterator(folder)) {
-        if (file.filename() != DataFolder::kLockName) files.push_back(file);
-    }
-    return files;
+    return {fs::directory_iterator(folder), fs::directory_iterator()};
 }
 
 /// Without the record's roster, which is written but never read.

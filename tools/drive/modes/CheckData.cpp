@@ -37,9 +37,22 @@ int checkPictures(Driver& driver, const std::string& folder) {
     return checkEach(driver, folder, assetFiles(folder), check);
 }
 
+/// Compiles the programs, and reads the pieces too, since a loop of includes hides its files from every program.
+int checkShaders(Driver& driver) {
+    const std::vector<std::string> programs = gl::shaderPrograms();
+    std::vector<std::string> files = programs;
+    std::ranges::copy(gl::shaderPieces(), std::back_inserter(files));
+    std::ranges::sort(files);
+    const auto check = [&programs](const std::string& name) {
+        if (contains(programs, name)) return gl::checkShader(name);
+        gl::checkIncludes(name);
+    };
+    return checkEach(driver, "shaders", files, check);
+}
+
 int checkDrawing(Driver& driver) {
     driver.openWindow();  // the shaders are compiled by the graphics driver
-    int wrong = checkEach(driver, "shaders", gl::shaderPrograms(), gl::checkShader);
+    int wrong = checkShaders(driver);
     wrong += checkPictures(driver, "icons") + checkPictures(driver, "pictures");
     return wrong + checkEach(driver, "settings", {"typeface"}, [](const std::string&) { service<Typeface>(); });
 }
