@@ -26,12 +26,14 @@ bool isLoadingScreenUp() {
 }
 
 /// The graphics library cannot go on without its display: the saves are written now as they would be at the end, since
-/// the world cannot be let end as usual.
+/// the world cannot be let end as usual. Before the world and once it has ended, there is nothing to write.
 [[noreturn]] void leaveWithoutDisplay(std::string_view line) {
-    device().announceQuit();
-    prefs().save();
-    unsavedFiles().writeAgain();
-    fmt::print(stderr, "calmvex: {}\n", line);
+    if (worldExists()) {
+        device().announceQuit();
+        prefs().save();
+        unsavedFiles().writeAgain();
+    }
+    printLine(fmt::format("calmvex: {}", line));
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -44,6 +46,10 @@ WorldOptions worldOptions(const LaunchOptions& options, const DataFolder& saves)
 
 }  // namespace
 
+void leaveInOneLineWhenTheDisplayIsLost() {
+    leaveWhenTheDisplayIsLost(leaveWithoutDisplay);
+}
+
 Application::Application(const LaunchOptions& options, bool fullscreen)
     : saves_(options.dataDir.empty() ? defaultUserFolder() : options.dataDir),
       window_({.size = options.size, .fullscreen = fullscreen}),
@@ -55,7 +61,6 @@ Application::Application(const LaunchOptions& options, bool fullscreen)
     machine.urlOpened.subscribe(machine, openInBrowser);
     machine.pauseChanged.subscribe(machine, [this](bool) { readMachine(); });
     readMachine();
-    leaveWhenTheDisplayIsLost(leaveWithoutDisplay);
 }
 
 void Application::run(const std::string& scene) {

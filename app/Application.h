@@ -8,14 +8,19 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 
+/// From now on a display that goes away ends the program at once, inside the call that finds it, with one line that
+/// says so and after the saves, if there is a world. Called before the window opens, so that one that goes at once is
+/// told the same way.
+void leaveInOneLineWhenTheDisplayIsLost();
+
 /// The game on a real machine: a world with a window, a picture, sound and the machine's own clock.
 class Application {
 public:
     /// Throws `PlatformError` when there is no way to show the game, and `StorageError` when there is none to save it.
     Application(const engine::LaunchOptions& options, bool fullscreen);
 
-    /// Plays from the first scene, or from `scene`, until the player quits. Throws `PlatformError` when the display
-    /// goes away.
+    /// Plays from the first scene, or from `scene`, until the player quits. A display that goes away does not return
+    /// here: the program ends inside the call that finds it.
     void run(const std::string& scene);
 
 private:

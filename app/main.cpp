@@ -17,9 +17,11 @@ int main(int argc, char** argv) try {
 
     engine::setLogSink([options](engine::LogLevel level, std::string_view text) { options.print(level, text); });
     engine::catchQuitSignals();
+    engine::letWritesFail();
+    leaveInOneLineWhenTheDisplayIsLost();
     Application(options, fullscreen).run(scene);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "calmvex: {}\n", error.what());
+    engine::printLine(fmt::format("calmvex: {}", error.what()));
     return EXIT_FAILURE;
 }

@@ -29,12 +29,18 @@ void writeLog(LogLevel level, fmt::string_view pattern, fmt::format_args argumen
     if (currentSink) {
         currentSink(level, line);
     } else {
-        std::fputs(fmt::format("{}{}\n", prefixOf(level), line).c_str(), stderr);
+        printLine(fmt::format("{}{}", prefixOf(level), line));
     }
 }
 
+void printLine(std::string_view line) {
+    // In one write, so that lines from two threads do not mix.
+    const std::string text = fmt::format("{}\n", line);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 void abortWith(fmt::string_view pattern, fmt::format_args arguments) {
-    std::fputs(fmt::format("fatal: {}\n", fmt::vformat(pattern, arguments)).c_str(), stderr);
+    printLine(fmt::format("fatal: {}", fmt::vformat(pattern, arguments)));
     std::fflush(nullptr);
     std::abort();
 }

@@ -18,6 +18,10 @@ LogSink setLogSink(LogSink sink);
 /// Safe to call from any thread.
 void writeLog(LogLevel level, fmt::string_view pattern, fmt::format_args arguments);
 
+/// Writes `line` and a line break to standard error. A reader that has gone away is no reason to stop: unlike
+/// `fmt::print`, it never throws.
+void printLine(std::string_view line);
+
 [[noreturn]] void abortWith(fmt::string_view pattern, fmt::format_args arguments);
 
 template <class... Args>

@@ -5,59 +5,59 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
 
 std::function<void(std::string_view)> leaveHandler;
-std::string displayName;
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 
-// The program says it in its own words, once the saves are made.
-int keepQuiet(Display*) {
-    return 0;
-}
+/// Empty until the window is made: before that, the display that breaks can only be the one that the video opened.
+std::string gameDisplay;
+XIOErrorHandler otherDisplaysHandler = nullptr;
 
-// Called by Xlib in place of its own exit, from inside the call that found the loss.
-void leaveOnLoss(Display*, void*) {
-    const std::string line = fmt::format("The connection to the display {} was lost", displayName);
+// Called by Xlib from inside the call that found the loss. Xlib ends the program when it returns.
+int leaveOnLoss(Display* display) {
+    const std::string name = DisplayString(display);
+    if (!gameDisplay.empty() && name != gameDisplay) return otherDisplaysHandler ? otherDisplaysHandler(display) : 0;
+    const std::string line = fmt::format("The connection to the display {} was lost", name);
     if (leaveHandler) leaveHandler(line);
-    fmt::print(stderr, "{}\n", line);
+    printLine(line);
     std::_Exit(EXIT_FAILURE);
 }
 
-/// From the X library that SDL has loaded; there is none when SDL is on another display.
-template <class Function>
-Function xlibFunction(const char* name) {
-    const std::unique_ptr<void, int (*)(void*)> library(dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD), dlclose);
-    return library ? reinterpret_cast<Function>(dlsym(library.get(), name)) : nullptr;
-}
-
-void catchXDisplayLoss(Display* display) {
-    const auto setHandler = xlibFunction<decltype(&XSetIOErrorHandler)>("XSetIOErrorHandler");
-    // Older versions of Xlib end the program whatever the handler does.
-    const auto setExitHandler = xlibFunction<decltype(&XSetIOErrorExitHandler)>("XSetIOErrorExitHandler");
-    if (!setHandler || !setExitHandler) return;
-    setHandler(keepQuiet);
-    setExitHandler(display, leaveOnLoss, nullptr);
-    displayName = DisplayString(display);
+/// The X library that SDL uses, held for the program's life so that the handler set in it stays. Null on a machine
+/// without one.
+void* xlib() {
+    static void* const library = dlopen("libX11.so.6", RTLD_LAZY);
+    return library;
 }
 
 #endif
 
 }  // namespace
 
-void catchDisplayLoss(SDL_Window* window) {
+void catchDisplayLoss() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const auto setHandler =
+        xlib() ? reinterpret_cast<decltype(&XSetIOErrorHandler)>(dlsym(xlib(), "XSetIOErrorHandler")) : nullptr;
+    if (!setHandler) return;
+    const XIOErrorHandler previous = setHandler(leaveOnLoss);
+    if (previous != leaveOnLoss) otherDisplaysHandler = previous;
+#endif
+}
+
+void catchOnlyTheDisplayOf(SDL_Window* window) {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
     if (!SDL_GetWindowWMInfo(window, &system)) return;
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (system.subsystem == SDL_SYSWM_X11) catchXDisplayLoss(system.info.x11.display);
+    if (system.subsystem == SDL_SYSWM_X11) gameDisplay = DisplayString(system.info.x11.display);
 #endif
 }
 

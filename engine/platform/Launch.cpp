@@ -52,7 +52,7 @@ void LaunchOptions::declare(CLI::App& command) {
 void LaunchOptions::print(LogLevel level, std::string_view text) const {
     if (level == LogLevel::Info && !verbose) return;
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::fputs(fmt::format("{}{}\n", prefix, text).c_str(), stderr);
+    printLine(fmt::format("{}{}", prefix, text));
 }
 
 void openFirstScene(const std::string& scene) {

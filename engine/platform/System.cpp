@@ -14,7 +14,26 @@
 namespace engine {
 namespace {
 
+// Lock-free, so that a signal's handler may set it.
 std::atomic<bool> askedToQuit = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void askToQuit(int) {
+    askedToQuit = true;
+}
+
+void catchSignal(int signal, void (*handler)(int), unsigned flags = 0) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = static_cast<int>(SA_RESTART | flags);
+    sigaction(signal, &action, nullptr);
+}
+
+bool isIgnored(int signal) {
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    return action.sa_handler == SIG_IGN;
+}
 
 bool isConnection(const ifaddrs& interface) {
     const int family = interface.ifa_addr ? interface.ifa_addr->sa_family : AF_UNSPEC;
@@ -58,16 +77,19 @@ void openInBrowser(const std::string& url) {
 }
 
 void catchQuitSignals() {
-    struct sigaction action {};
-    action.sa_handler = [](int) { askedToQuit = true; };
-    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-    // A write beyond the user's file size limit then fails like any other.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // The handler stays for SIGTERM and SIGHUP; it goes after the first SIGINT, whose default then ends the program.
+    catchSignal(SIGINT, askToQuit, SA_RESETHAND);
+    catchSignal(SIGTERM, askToQuit);
+    if (!isIgnored(SIGHUP)) catchSignal(SIGHUP, askToQuit);
 }
 
 bool wasAskedToQuit() {
     return askedToQuit;
+}
+
+void letWritesFail() {
+    // A handler that does nothing, unlike an ignore, is not passed on to the programs that the game starts.
+    for (const int signal : {SIGPIPE, SIGXFSZ}) catchSignal(signal, [](int) {});
 }
 
 }  // namespace engine

@@ -16,9 +16,14 @@ std::uint64_t systemRandomSeed();
 double processCpuSeconds();
 void openInBrowser(const std::string& url);
 
-/// From now on the first SIGINT, SIGTERM or SIGHUP (a closed terminal) only makes `wasAskedToQuit` true; a second one
-/// ends the program.
+/// From now on SIGINT, SIGTERM and SIGHUP (a closed terminal, which sends it twice) only make `wasAskedToQuit` true. A
+/// second SIGINT ends the program at once, as people expect of a second Ctrl-C. A SIGHUP that was ignored when the
+/// program started, as under nohup, stays ignored.
 void catchQuitSignals();
 bool wasAskedToQuit();
+
+/// From now on a write to a pipe that nobody reads any more, or beyond the user's file size limit, fails like any
+/// other, rather than end the program.
+void letWritesFail();
 
 }  // namespace engine

@@ -55,6 +55,7 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (!offscreen) catchDisplayLoss();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("No display was found");
     if (offscreen || !isInvisibleDriver(SDL_GetCurrentVideoDriver())) return;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -71,7 +72,7 @@ Window::Window(const WindowOptions& options)
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) fail(kNoGraphics);
     if (options.offscreen) return;
-    catchDisplayLoss(window_.get());
+    catchOnlyTheDisplayOf(window_.get());
     SDL_StopTextInput();  // an input method would swallow the keys that steer
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
     // Adaptive sync first: a late frame then tears once, rather than halving the rate.

@@ -92,4 +92,8 @@ World& world() {
     return *currentWorld;
 }
 
+bool worldExists() {
+    return currentWorld != nullptr;
+}
+
 }  // namespace engine

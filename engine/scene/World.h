@@ -75,6 +75,8 @@ private:
 };
 
 World& world();
+/// There is none before the first world is made, nor once it has ended.
+bool worldExists();
 
 template <class T>
 T& service() {

@@ -13,6 +13,12 @@ play "include $scratch/first.play" 'until control Last' 'key Q' 'expect text "Al
     "screenshot $scratch/done.png"
 [ -s "$scratch/done.png" ] || fail "no screenshot"
 play 'pref Cash 3' 'pref Name "A B"' 'wait 0.1' restart 'expect pref Cash 3' 'expect pref Name "A B"'
+# A reader of the log that goes away, as `| head` does, costs the run nothing.
+open_unread_pipe
+printf '%s\n' 'scene CalmvexMainMenu' 'wait 1' 'pref Cash 4' 'wait 1' |
+    "$programs/calmvex-drive" --verbose --data-dir "$scratch/kept" - 2>&9 ||
+    fail "status $? with nobody to read the log"
+grep -q '"Cash": *4' "$scratch/kept/prefs.json" || fail "the run's saves were lost with nobody to read the log"
 "$programs/calmvex-drive" --assets "$assets" --monkey 20
 
 refuses 'stdin:2: until text Nothing' play 'wait 0.1' 'until text Nothing within 1'

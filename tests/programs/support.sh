@@ -35,8 +35,15 @@ eventually() {
     fail "$1: $(cat "$scratch/log" 2>/dev/null)"
 }
 
-# ends_cleanly_on SIGNAL: for the game that runs as $pid and writes to $scratch/log.
+# open_unread_pipe: fd 9 is then open for writing on a pipe that nobody reads, as a reader that has gone away leaves it.
+open_unread_pipe() {
+    mkfifo "$scratch/unread"
+    exec 8<>"$scratch/unread" 9>"$scratch/unread" 8<&-
+}
+
+# ends_cleanly_on SIGNAL...: each in turn, to the game that runs as $pid and writes to $scratch/log.
 ends_cleanly_on() {
-    kill "-$1" "$pid"
-    wait "$pid" || fail "status $? after SIG$1: $(<"$scratch/log")"
+    local signal
+    for signal in "$@"; do kill "-$signal" "$pid"; done
+    wait "$pid" || fail "status $? after $*: $(<"$scratch/log")"
 }

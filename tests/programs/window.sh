@@ -1,23 +1,7 @@
 #!/bin/bash
 # The player's program in a real window, with real mouse and key events, and on machines that lack what it needs.
 source "$(dirname "$0")/support.sh"
-
-readonly width=640 height=360
-game=("$programs/calmvex" --assets "$assets" --data-dir "$scratch/saves")
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=none
-
-# The colour of the screen's last pixel. The server keeps its picture in a file, four bytes a pixel.
-screen_is() {
-    [ "$(tail -c 4 "$scratch/Xvfb_screen0" | od -An -tx4 | tail -c 7)" = "$1" ]
-}
-
-launch() {
-    eventually "the last window stayed" screen_is 000000
-    "${game[@]}" "$@" 2>"$scratch/log" &
-    pid=$!
-    eventually "no picture" screen_is ff0000
-}
+source "$(dirname "$0")/display.sh"
 
 "$programs/calmvex" --version | grep -qE '^Calmvex [0-9.]+$' || fail "no version"
 refuses 'pixels from 1 to 8192' "$programs/calmvex" --size 0x5
@@ -25,45 +9,65 @@ refuses '^calmvex: No display' "${game[@]}"
 [ "$(wc -l <"$scratch/said")" = 1 ] || fail "more than one line: $(<"$scratch/said")"
 refuses '^calmvex: OpenGL ES 3.0 is not available' env SDL_VIDEODRIVER=dummy "${game[@]}"
 
-Xvfb -displayfd 3 -br -noreset -screen 0 "${width}x${height}x24" -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
-server=$!
-eventually "no X server" test -s "$scratch/display"
-export DISPLAY=":$(<"$scratch/display")"
+start_display
 refuses '^calmvex: .*Nowhere' "${game[@]}" --scene Nowhere
 
 launch --size "${width}x$height"
-xdotool mousemove $((width / 2)) $((height / 2)) click 1
-eventually "the click changed nothing" screen_is 00ff00
+change_language
 xdotool key q
 eventually "the key changed nothing" screen_is 0000ff
-ends_cleanly_on TERM
+# The second comes while the game is quitting.
+ends_cleanly_on TERM TERM
 [ "$(grep -ci sound "$scratch/log")" = 1 ] || fail "the missing sound device was not named once: $(<"$scratch/log")"
 
 launch --size 320x240 --fullscreen
 ends_cleanly_on INT
 
-# The click changes the language, which the game writes half a second later, or as it ends. Each end below comes
-# within that half second: a closed terminal, then a display that goes away.
-change_language() {
+# Each end below comes within the half second before the change is written: a closed terminal, then a display that
+# goes away.
+relaunch_and_change_language() {
     rm -rf "$scratch/saves"
     launch --size "${width}x$height"
-    xdotool mousemove $((width / 2)) $((height / 2)) click 1
-    eventually "the click changed nothing" screen_is 00ff00
-}
-language_was_saved() {
-    grep -q '"LG": *1' "$scratch/saves/prefs.json" || fail "the last change was not saved after $1: $(<"$scratch/log")"
+    change_language
 }
 
-change_language
+relaunch_and_change_language
 ends_cleanly_on HUP
 language_was_saved SIGHUP
 
-change_language
+# said_the_display_was_lost WHEN: the game, or the debugger that runs it, ran as $pid.
+said_the_display_was_lost() {
+    local status=0 said
+    wait "$pid" || status=$?
+    ((status == 1)) || fail "status $status when the display went away $1: $(<"$scratch/log")"
+    said=$(grep -vi sound "$scratch/log")
+    grep -qx 'calmvex: The connection to the display :[0-9]* was lost' <<<"$said" && [ "$(wc -l <<<"$said")" = 1 ] ||
+        fail "expected one line on the display $1: $said"
+}
+
+relaunch_and_change_language
 kill "$server"
-status=0
-wait "$pid" || status=$?
-((status == 1)) || fail "status $status when the display went away: $(<"$scratch/log")"
-said=$(grep -vi sound "$scratch/log")
-grep -qx 'calmvex: The connection to the display :[0-9]* was lost' <<<"$said" && [ "$(wc -l <<<"$said")" = 1 ] ||
-    fail "expected one line on the display: $said"
+said_the_display_was_lost "during play"
 language_was_saved "the display went away"
+
+# display_goes_at FUNCTION: the debugger holds the game at its first call of FUNCTION, while the display goes away.
+# It then runs as the debugger's child, and what it says goes to $scratch/log.
+display_goes_at() {
+    start_display
+    gdb -batch -return-child-result -ex 'set breakpoint pending on' -ex 'handle SIGTERM nostop noprint pass' \
+        -ex "break $1" -ex "run ${game[*]:1} --size ${width}x$height 2>$scratch/log" -ex "shell kill $server" \
+        -ex continue "${game[0]}" >"$scratch/debugger" 2>&1 &
+    pid=$!
+}
+
+# As the window opens, before there is a world.
+for function in SDL_CreateWindow SDL_GL_CreateContext; do
+    display_goes_at "$function"
+    said_the_display_was_lost "in $function"
+done
+
+# As the window is torn down, once the world has ended.
+display_goes_at SDL_GL_DeleteContext
+first_picture
+kill -TERM "$(pgrep -P "$pid")"
+said_the_display_was_lost "after the world"

@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "engine/platform/System.h"
 #include "tools/drive/Option.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Script.h"
@@ -77,6 +78,8 @@ int main(int argc, char** argv) try {
     CLI::App command("Plays Calmvex from a script, without a window", "calmvex-drive");
     declareAll(command, options);
     CLI11_PARSE(command, argc, argv);
+    // A reader of the log or the figures that goes away, as `| head` does, must not cost a run its saves.
+    engine::letWritesFail();
     return run(chosenMode(), options);
 } catch (const std::exception& error) {
     fmt::print(stderr, "calmvex-drive: {}\n", error.what());
