@@ -79,10 +79,8 @@ void SaveReading::finish(bool wasSound) const {
 }
 
 Routine saveWithRetries(std::string text, std::string saveName) {
-    co_await until([&] {
-        SaveManager::instance->saveAndReturnTrueAFterSaveProcess(text, saveName);
-        return true;
-    });
+    SaveManager::instance->saveAndReturnTrueAFterSaveProcess(text, saveName);
+    co_await nextFrame();
 }
 
 }  // namespace QX::Generics
