@@ -16,12 +16,13 @@ EOF_JOB
 chmod +x "$scratch/job"
 
 # open_terminal: an interactive shell in a pseudo-terminal, which runs what `typed` gives it. The terminal's side, which
-# holds the pseudo-terminal open as a terminal window does, runs as $terminal. What it shows goes to $scratch/log.
+# holds the pseudo-terminal open as a terminal window does, runs as $terminal. What it shows goes to $scratch/log. The
+# shell replaces whatever $SHELL runs it, so that, as in a terminal window, it leads the session and gets the hangup.
 open_terminal() {
     rm -f "$scratch/keys" "$scratch/shell" "$scratch/pid" "$scratch/status"
     mkfifo "$scratch/keys"
     exec 7<>"$scratch/keys"
-    script -qfec 'bash --norc --noprofile -i' /dev/null <"$scratch/keys" >"$scratch/log" 2>&1 &
+    script -qfec 'exec bash --norc --noprofile -i' /dev/null <"$scratch/keys" >"$scratch/log" 2>&1 &
     terminal=$!
     typed "echo \$\$ >$scratch/shell"
     eventually "no shell" test -s "$scratch/shell"
