@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kGameFolder = "calmvex";
 constexpr std::string_view kTemporaryExtension = ".tmp";
 constexpr std::size_t kReadBlock = 4096;
+/// Read and written by the user, as the files that `fopen` makes; the umask takes what the user wants away.
+constexpr mode_t kNewFileMode = 0666;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -142,18 +145,38 @@ std::optional<std::string> whyUnreadable(const fs::path& path) {
     return fmt::format("{} {}", path.string(), opening.failure);
 }
 
-bool replaceFile(const fs::path& path, std::string_view contents, const WriteFault& fault) {
-    std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
+std::optional<std::string> whyNotReplaced(const fs::path& path, std::string_view contents, const WriteFault& fault) {
+    if (std::optional<std::string> why = makeFolderToWriteIn(path.parent_path())) return why;
     // Two copies of the game must not write into one temporary file.
     const fs::path temporary = fmt::format("{}.{}{}", path.string(), getpid(), kTemporaryExtension);
     if (writeAndFlush(temporary, contents, fault) && mayTake(WriteStep::Rename, fault) &&
         std::rename(temporary.c_str(), path.c_str()) == 0) {
-        return true;
+        return std::nullopt;
     }
-    logWarning("Could not write {}: {}", path.string(), std::strerror(errno));
+    std::string why = std::strerror(errno);
+    std::error_code ignored;
     fs::remove(temporary, ignored);
-    return false;
+    return why;
+}
+
+bool replaceFile(const fs::path& path, std::string_view contents, const WriteFault& fault) {
+    const std::optional<std::string> why = whyNotReplaced(path, contents, fault);
+    if (why) logWarning("Could not write {}: {}", path.string(), *why);
+    return !why;
+}
+
+bool appendToFile(const fs::path& path, std::string_view text) {
+    if (makeFolderToWriteIn(path.parent_path())) return false;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, kNewFileMode);
+    if (descriptor < 0) return false;
+    const File file(fdopen(descriptor, "ab"), std::fclose);
+    if (!file) {
+        close(descriptor);
+        return false;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    return std::fwrite(text.data(), text.size(), 1, file.get()) == 1 && std::fflush(file.get()) == 0;
 }
 
 void removeAbandonedWrites(const fs::path& folder) {

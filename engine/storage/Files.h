@@ -36,8 +36,14 @@ enum class WriteStep { Open, Write, Flush, Rename };
 using WriteFault = std::function<bool(WriteStep)>;
 
 /// Writes a temporary file, flushes it and renames it, so that `path` is always wholly old or wholly new.
-/// Makes the folder if need be. A failure is logged as a warning and gives false.
+/// Makes the folder if need be, through `makeFolderToWriteIn`. Nothing when it worked; else why not.
+std::optional<std::string> whyNotReplaced(const std::filesystem::path& path, std::string_view contents,
+                                          const WriteFault& fault = {});
+/// As `whyNotReplaced`, with a warning that gives the reason: false when it failed.
 bool replaceFile(const std::filesystem::path& path, std::string_view contents, const WriteFault& fault = {});
+/// Adds `text` at the end of a regular file, which is made if need be. Something else in its place, such as a pipe
+/// that would hold the game waiting for a reader, is left alone and gives false.
+bool appendToFile(const std::filesystem::path& path, std::string_view text);
 /// Removes the temporary files of programs that were killed in the middle of `replaceFile`.
 void removeAbandonedWrites(const std::filesystem::path& folder);
 

@@ -1,7 +1,6 @@
 #include "kits/analytics/EventFile.h"
 
-#include <fstream>
-
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 
 namespace kits {
@@ -23,9 +22,7 @@ REGISTER(EventFile) {
 
 AnalyticsSink::Check EventFile::prepareCheck() {
     return [folder = userFile(fileName).parent_path()] {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        return std::string(error ? "UnavailableFolder" : kAvailable);
+        return std::string(makeFolderToWriteIn(folder) ? "UnavailableFolder" : kAvailable);
     };
 }
 
@@ -55,12 +52,9 @@ void EventFile::append(const char* kind, const std::string& name, const Json& de
 
     const std::filesystem::path file = userFile(fileName);
     std::error_code missing;
-    const std::filesystem::file_status status = std::filesystem::status(file, missing);
-    // A pipe or a folder in its place would hold the game, waiting for a reader.
-    if (!missing && !std::filesystem::is_regular_file(status)) return;
     const std::size_t size = std::filesystem::file_size(file, missing);
     if (!missing && size + line.size() > maxKilobytes * kBytesPerKilobyte) dropOlderHalf(file);
-    std::ofstream(file, std::ios::app | std::ios::binary) << line;
+    appendToFile(file, line);
 }
 
 }  // namespace kits
