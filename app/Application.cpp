@@ -28,12 +28,15 @@ bool isLoadingScreenUp() {
 /// The graphics library cannot go on without its display: the saves are written now as they would be at the end, since
 /// the world cannot be let end as usual. Before the world and once it has ended, there is nothing to write.
 [[noreturn]] void leaveWithoutDisplay(std::string_view line) {
+    std::vector<std::string> losses = savesLostAtTheEnd();
     if (worldExists()) {
         device().announceQuit();
         prefs().save();
         unsavedFiles().writeAgain();
+        losses = unsavedFiles().losses();
     }
-    printLine(fmt::format("calmvex: {}", line));
+    say(line);
+    for (const std::string& loss : losses) say(loss);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -45,6 +48,16 @@ WorldOptions worldOptions(const LaunchOptions& options, const DataFolder& saves)
 }
 
 }  // namespace
+
+void say(std::string_view line) {
+    printLine(fmt::format("calmvex: {}", line));
+}
+
+bool savedEverything() {
+    const std::vector<std::string> losses = savesLostAtTheEnd();
+    for (const std::string& loss : losses) say(loss);
+    return losses.empty();
+}
 
 void leaveInOneLineWhenTheDisplayIsLost() {
     leaveWhenTheDisplayIsLost(leaveWithoutDisplay);

@@ -8,6 +8,11 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 
+/// A line of the game's own on standard error, after its name.
+void say(std::string_view line);
+/// Says which saves the game could not write even as it ended, a line each, which are lost: true when there were none.
+bool savedEverything();
+
 /// From now on a display that goes away ends the program at once, inside the call that finds it, with one line that
 /// says so and after the saves, if there is a world. Called before the window opens, so that one that goes at once is
 /// told the same way.

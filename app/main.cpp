@@ -20,8 +20,8 @@ int main(int argc, char** argv) try {
     engine::letWritesFail();
     leaveInOneLineWhenTheDisplayIsLost();
     Application(options, fullscreen).run(scene);
-    return EXIT_SUCCESS;
+    return savedEverything() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
-    engine::printLine(fmt::format("calmvex: {}", error.what()));
+    say(error.what());
     return EXIT_FAILURE;
 }

@@ -68,7 +68,7 @@ void LoadSavePlayerProgession::SavePlayerProgression() {
 }
 
 Routine LoadSavePlayerProgession::store() const {
-    return saveWithRetries(SaveInfoPlayer(), progressionSaveName());
+    return saveAndWaitOutTheFrame(SaveInfoPlayer(), progressionSaveName());
 }
 
 Routine LoadSavePlayerProgession::autoSave() {

@@ -37,16 +37,26 @@ void SaveManager::saveDAT(const std::string& s_ObjectsDatas, const std::string& 
 }
 
 bool SaveManager::saveAndReturnTrueAFterSaveProcess(const std::string& s_ObjectsDatas, const std::string& s_fileName) {
-    if (awaitingCopy_.contains(s_fileName) && !copyAside(s_fileName)) return false;
-    awaitingCopy_.erase(s_fileName);
-    return store(s_ObjectsDatas, s_fileName);
+    return store(s_ObjectsDatas, s_fileName, unwrittenCopyOf(s_fileName));
 }
 
-bool SaveManager::store(const std::string& text, const std::string& saveName) {
-    if (WhichDataType == kInFiles)
-        return unsavedFiles().save(saveFile(saveName), Json::object().set(kEnvelopeMember, text).dump());
+bool SaveManager::store(const std::string& text, const std::string& saveName,
+                        const std::optional<std::string>& afterCopy) {
+    if (WhichDataType == kInFiles) {
+        const auto after = afterCopy ? std::optional(saveFile(*afterCopy)) : std::nullopt;
+        return unsavedFiles().save(saveFile(saveName), Json::object().set(kEnvelopeMember, text).dump(), after);
+    }
+    // The copy is in the same file, which takes both at once.
     prefs().setString(saveName, text);
     return prefs().save();
+}
+
+std::optional<std::string> SaveManager::unwrittenCopyOf(const std::string& saveName) {
+    const auto copy = unwrittenCopies_.find(saveName);
+    if (copy == unwrittenCopies_.end()) return std::nullopt;
+    if (WhichDataType == kInFiles && unsavedFiles().holds(saveFile(copy->second))) return copy->second;
+    unwrittenCopies_.erase(copy);
+    return std::nullopt;
 }
 
 std::string SaveManager::LoadDAT(const std::string& s_fileName) const {
@@ -56,18 +66,15 @@ std::string SaveManager::LoadDAT(const std::string& s_fileName) const {
 }
 
 void SaveManager::keepDamagedCopy(const std::string& s_fileName) {
-    if (!copyAside(s_fileName)) awaitingCopy_.insert(s_fileName);
-}
-
-bool SaveManager::copyAside(const std::string& saveName) {
-    const std::string damaged = LoadDAT(saveName);
+    const std::string damaged = LoadDAT(s_fileName);
     for (int number = 1;; ++number) {
-        const std::string copyName = fmt::format("{}.damaged{}", saveName, number);
+        const std::string copyName = fmt::format("{}.damaged{}", s_fileName, number);
         const std::string earlierCopy = LoadDAT(copyName);
-        if (earlierCopy == damaged) return true;
+        if (earlierCopy == damaged) return;
         if (!earlierCopy.empty()) continue;
-        logWarning("The save {} could be read only in part; keeping a copy as {}", saveName, copyName);
-        return store(damaged, copyName);
+        logWarning("The save {} could be read only in part; keeping a copy as {}", s_fileName, copyName);
+        if (!store(damaged, copyName)) unwrittenCopies_.insert_or_assign(s_fileName, copyName);
+        return;
     }
 }
 
@@ -78,7 +85,7 @@ void SaveReading::finish(bool wasSound) const {
     if (!wasSound && !isEmpty()) SaveManager::instance->keepDamagedCopy(saveName_);
 }
 
-Routine saveWithRetries(std::string text, std::string saveName) {
+Routine saveAndWaitOutTheFrame(std::string text, std::string saveName) {
     SaveManager::instance->saveAndReturnTrueAFterSaveProcess(text, saveName);
     co_await nextFrame();
 }

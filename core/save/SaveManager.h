@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <map>
+#include <optional>
 
 #include "core/Game.h"
 
@@ -29,12 +30,15 @@ private:
     void onCreate() override;
     /// Keeps a copy of the stored text that no later save replaces.
     void keepDamagedCopy(const std::string& s_fileName);
-    bool store(const std::string& text, const std::string& saveName);
-    /// False when the copy could not be written.
-    bool copyAside(const std::string& saveName);
+    /// `afterCopy` is a save that has to be written first.
+    bool store(const std::string& text, const std::string& saveName,
+               const std::optional<std::string>& afterCopy = std::nullopt);
+    /// The copy of the damaged `saveName` while it waits to be written, as on a full disk.
+    std::optional<std::string> unwrittenCopyOf(const std::string& saveName);
 
-    /// Damaged saves of which there is no copy yet, as on a full disk. They are not replaced until there is one.
-    std::set<std::string> awaitingCopy_;
+    /// The copies of damaged saves that could not be written yet, by the names of the saves. Until a copy is written,
+    /// its save waits for it, so that the damaged text is never replaced before there is a copy.
+    std::map<std::string, std::string> unwrittenCopies_;
 };
 
 /// One reading of a save. Its reader tells whether it could use the whole text; a copy of a damaged one is kept.
@@ -55,6 +59,6 @@ private:
 
 /// Saves, and waits out the frame. A write that fails is not waited for, so that a full disk cannot hang the game: the
 /// engine writes the latest text again until it works.
-Routine saveWithRetries(std::string text, std::string saveName);
+Routine saveAndWaitOutTheFrame(std::string text, std::string saveName);
 
 }  // namespace QX::Generics

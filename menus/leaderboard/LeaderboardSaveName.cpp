@@ -27,7 +27,7 @@ Routine saveRecords() {
     LoadSavePlayerProgession& saves = *LoadSavePlayerProgession::instance;
     CanvasAutoSave::showIndicator(true);
     co_await saves.store();
-    co_await saveWithRetries(GameModeTimeTrial::instance->SaveLeaderboards(), saves.leaderboardSaveName());
+    co_await saveAndWaitOutTheFrame(GameModeTimeTrial::instance->SaveLeaderboards(), saves.leaderboardSaveName());
     co_await seconds(kIndicatorSeconds);
     CanvasAutoSave::showIndicator(false);
 }

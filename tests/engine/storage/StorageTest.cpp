@@ -117,7 +117,7 @@ TEST_F(StorageTest, ASaveThatFailedIsWrittenAgainWithItsLatestContentsUntilOneWo
         for (const char* coins : {"1", "2"}) EXPECT_FALSE(unsavedFiles().save(club, coins));
         EXPECT_FALSE(unsavedFiles().save(boards, "old"));
         run(11);
-        EXPECT_EQ(logged("Could not write"), 5) << "one round of writes while the disk is still full";
+        EXPECT_EQ(readFile(club), std::nullopt) << "a round of writes while the disk is still full";
     }
     EXPECT_TRUE(unsavedFiles().save(boards, "new"));
     run(9);
@@ -139,6 +139,39 @@ TEST_F(StorageTest, WhatIsStillUnwrittenIsWrittenOnceMoreAsTheWorldEnds) {
     restart();
     EXPECT_EQ(userFolder.read("PP_0.dat"), "7");
     EXPECT_EQ(prefs().getInt("Cash"), 3);
+    EXPECT_TRUE(savesLostAtTheEnd().empty());
+}
+
+TEST_F(StorageTest, AFailureIsWarnedOnceAndWhatTheLastRoundCouldNotWriteIsTold) {
+    const auto club = userFile("PP_0.dat");
+    {
+        const FullDisk full;
+        for (const char* coins : {"1", "2"}) unsavedFiles().save(club, coins);
+        run(25);  // two rounds of retries
+        EXPECT_EQ(logged("Could not write"), 1);
+        restart();
+    }
+    EXPECT_EQ(readFile(club), std::nullopt);
+    EXPECT_EQ(savesLostAtTheEnd(), std::vector<std::string>{fmt::format(
+                                       "Progress could not be saved in {}: File too large", club.string())});
+}
+
+TEST_F(StorageTest, ASaveThatWaitsForAnotherIsWrittenOnlyAfterIt) {
+    const auto copy = userFile("PP_0.damaged1.dat");
+    const auto club = userFile("PP_0.dat");
+    userFolder.write("PP_0.dat", "damaged");
+    {
+        const FullDisk full;
+        EXPECT_FALSE(unsavedFiles().save(copy, "damaged"));
+    }
+    std::filesystem::create_directory(copy);  // the copy still cannot be written, though the disk has room
+    EXPECT_FALSE(unsavedFiles().save(club, "new", copy));
+    run(11);
+    EXPECT_EQ(userFolder.read("PP_0.dat"), "damaged") << "replaced before there was a copy";
+    std::filesystem::remove(copy);
+    EXPECT_TRUE(unsavedFiles().save(club, "newer", copy));
+    EXPECT_EQ(userFolder.read("PP_0.damaged1.dat"), "damaged");
+    EXPECT_EQ(userFolder.read("PP_0.dat"), "newer");
 }
 
 TEST(JsonTest, KeepsOrderAndKindsAndReadsWhatIsMissingAsNothing) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tools/drive/Gestures.h"
 #include "tools/drive/Script.h"
@@ -40,6 +41,18 @@ void expectPref(Driver&, ScriptLine& line) {
     throw Failure(std::visit([&key](const auto& held) { return fmt::format("{} is {}", key, held); }, *value));
 }
 
+// As a save that an older game or a damaged disk left behind.
+void writeFileInDataFolder(Driver& driver, ScriptLine& line) {
+    const std::string name = line.word();
+    if (!replaceFile(driver.options().dataDir / name, line.word())) throw Failure("could not write " + name);
+}
+
+void expectFileInDataFolder(Driver& driver, ScriptLine& line) {
+    const std::string name = line.word();
+    const std::string text = readFile(driver.options().dataDir / name).value_or("");
+    if (text.find(line.word()) == std::string::npos) throw Failure(fmt::format("{} holds {}", name, text));
+}
+
 void moveClock(Driver&, ScriptLine& line) {
     setCalendarTime(calendarTime() + std::llround(line.number() * kSecondsPerHour));
 }
@@ -47,6 +60,8 @@ void moveClock(Driver&, ScriptLine& line) {
 const Command kScene("scene", "NAME", startInScene);
 const Command kRestart("restart", "", [](Driver& driver, ScriptLine&) { driver.restart(); });
 const Command kPref("pref", "KEY VALUE", setPref);
+const Command kFile("file", "NAME TEXT", writeFileInDataFolder);
+const Command kExpectFile("expect file", "NAME TEXT", expectFileInDataFolder);
 const Command kExpectPref("expect pref", "KEY VALUE", expectPref);
 const Command kNetwork("network", "on|off", [](Driver&, ScriptLine& line) { device().isOnline = line.onOrOff(); });
 const Command kFocus("focus", "on|off", [](Driver& driver, ScriptLine& line) { setFocus(driver, line.onOrOff()); });
