@@ -43,10 +43,14 @@ has_marked() {
     return 1
 }
 
-fill_disk() {
-    reached
+fill() {
     if dd if=/dev/zero of="$disk/filler" bs=64K 2>"$scratch/dd"; then fail "the disk did not fill"; fi
     grep -q 'No space left' "$scratch/dd" || fail "the disk did not fill: $(<"$scratch/dd")"
+}
+
+fill_disk() {
+    reached
+    fill
 }
 
 free_disk() {
@@ -63,3 +67,56 @@ while IFS= read -r line; do
 done <"$here/../playthroughs/full-disk-race.play"
 exec 6>&-
 wait "$driver" || fail "status $? on a real disk: $(<"$scratch/log")"
+
+
+# A save that is still unwritten as the game ends is told, a line each, and the status says so. With room by then, it
+# is written and the status is 0. The disk is full from the start, and the game's first saves fail.
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none XDG_RUNTIME_DIR=$scratch
+saves=$disk/game
+lost="Progress could not be saved in $saves/prefs.json: No space left on device"
+
+plays_on_a_full_disk() {
+    fill
+    "$programs/calmvex" --data-dir "$saves" 2>"$scratch/log" &
+    pid=$!
+    eventually "the first save did not fail" grep -q "Could not write $saves/prefs.json" "$scratch/log"
+}
+
+ends_with_the_saves_lost() {
+    local status=0
+    wait "$pid" || status=$?
+    ((status == 1)) || fail "status $status after $1 with the saves unwritten: $(<"$scratch/log")"
+    grep -qx "$2: $lost" "$scratch/log" || fail "the lost save was not told after $1: $(<"$scratch/log")"
+    [ "$(grep -c "Could not write $saves/prefs.json" "$scratch/log")" = 1 ] ||
+        fail "the warning was repeated after $1: $(<"$scratch/log")"
+    rm "$disk/filler"
+}
+
+plays_on_a_full_disk
+kill -TERM "$pid"
+ends_with_the_saves_lost SIGTERM calmvex
+
+plays_on_a_full_disk
+rm "$disk/filler"
+ends_cleanly_on TERM
+grep -q InstallationId "$saves/prefs.json" || fail "the save was not made once there was room: $(<"$scratch/log")"
+
+# Through the menus, in the driver, which is the game with a script in the player's seat.
+cat >"$scratch/quit.play" <<'EOF'
+network off
+until control "Accept"
+click "Accept"
+until control "Claim"
+click "Claim"
+until text "Saving failed: progress may be lost" within 2
+key Escape
+until text "Leaving?"
+expect text "Your latest progress could not be saved."
+click "Quit"
+until quit within 1
+EOF
+rm -rf "$saves"
+fill
+"$programs/calmvex-drive" --data-dir "$saves" "$scratch/quit.play" >"$scratch/log" 2>&1 &
+pid=$!
+ends_with_the_saves_lost "a quit through the menus" calmvex-drive

@@ -1,7 +1,9 @@
 #include "tools/drive/Driver.h"
 
+#include "engine/base/Strings.h"
 #include "engine/platform/Background.h"
 #include "engine/platform/Device.h"
+#include "engine/storage/UnsavedFiles.h"
 
 namespace drive {
 namespace {
@@ -47,11 +49,17 @@ void Driver::restart(const std::function<void()>& meanwhile) {
     const bool wasOnline = device().isOnline;
     const std::int64_t now = calendarTime();
     quit();
-    renderer_.reset();
-    world_.reset();
+    const std::vector<std::string> losses = end();
     meanwhile();
     launch(now);
     device().isOnline = wasOnline;
+    if (!losses.empty()) throw Failure(join(losses, "\n"));
+}
+
+std::vector<std::string> Driver::end() {
+    renderer_.reset();
+    world_.reset();
+    return savesLostAtTheEnd();
 }
 
 void Driver::quit() {

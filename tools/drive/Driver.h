@@ -40,8 +40,11 @@ public:
     /// Starts the game in `scene`, with the first scene's persistent objects; a game that runs is restarted.
     void startIn(const std::string& scene);
     /// Quits, and launches again on the same device and data folder. `meanwhile` runs while there is no game.
+    /// Throws `Failure` when the game that quit could not write a save even as it ended.
     void restart(const std::function<void()>& meanwhile = [] {});
     void quit();
+    /// Ends the game that runs, after it has quit: a line for each save that it could not write even as it ended.
+    std::vector<std::string> end();
 
     /// Throws `Failure` after an error in the log. Out of focus, or once the game has quit, only the calendar moves.
     void frame();

@@ -61,7 +61,6 @@ int run(const Option& mode, const DriveOptions& options) {
     try {
         mode.action(driver, mode);
         driver.quit();
-        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         driver.setDiskFull(false);  // so that the report reaches a file
         std::fflush(stdout);
@@ -69,6 +68,9 @@ int run(const Option& mode, const DriveOptions& options) {
         fmt::print(stderr, "{}", describeScreen());
         return EXIT_FAILURE;
     }
+    const std::vector<std::string> losses = driver.end();
+    for (const std::string& loss : losses) engine::printLine(fmt::format("calmvex-drive: {}", loss));
+    return losses.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
