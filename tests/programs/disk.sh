@@ -120,3 +120,20 @@ fill
 "$programs/calmvex-drive" --data-dir "$saves" "$scratch/quit.play" >"$scratch/log" 2>&1 &
 pid=$!
 ends_with_the_saves_lost "a quit through the menus" calmvex-drive
+
+# A display that goes away ends the game at once: its one line is followed by those of the saves that were lost.
+source "$here/display.sh"
+game=("$programs/calmvex" --assets "$assets" --data-dir "$disk/display")
+lost="Progress could not be saved in $disk/display/prefs.json: No space left on device"
+start_display
+fill
+launch --size "${width}x$height"
+change_language
+eventually "the save did not fail" grep -q "Could not write $disk/display/prefs.json" "$scratch/log"
+kill "$server"
+status=0
+wait "$pid" || status=$?
+((status == 1)) || fail "status $status when the display went away: $(<"$scratch/log")"
+said=$(grep -v 'sound\|Could not write' "$scratch/log")
+[ "$said" = "$(printf 'calmvex: The connection to the display %s was lost\ncalmvex: %s' "$DISPLAY" "$lost")" ] ||
+    fail "expected the display's line and then the lost save's: $said"
