@@ -134,6 +134,6 @@ kill "$server"
 status=0
 wait "$pid" || status=$?
 ((status == 1)) || fail "status $status when the display went away: $(<"$scratch/log")"
-said=$(grep -v 'sound\|Could not write' "$scratch/log")
+said=$(grep '^calmvex: ' "$scratch/log")  # the graphics library may have its say too
 [ "$said" = "$(printf 'calmvex: The connection to the display %s was lost\ncalmvex: %s' "$DISPLAY" "$lost")" ] ||
     fail "expected the display's line and then the lost save's: $said"
