@@ -70,3 +70,33 @@ head -c 30000 "$pristine/pictures/menu/career.jpg" >"$assets/pictures/menu/caree
 head -c 2000 "$pristine/pictures/loading.svg" >"$assets/pictures/loading.svg"
 refuses 'pictures/menu/career.jpg: the picture ends before its end marker' check
 refuses 'pictures/loading.svg:[0-9]+: ' check
+
+# What would hold the check or the game for ever, fill the memory or crash it is refused within seconds, by name.
+pipe_at() {
+    rm "$assets/$1"
+    mkfifo "$assets/$1"
+}
+endless_at() {
+    mkdir -p "$(dirname "$assets/$1")"
+    ln -sf /dev/zero "$assets/$1"
+}
+huge_picture() {
+    truncate -s 100M "$assets/pictures/menu/career.jpg"
+    printf -- '- {name: Art, Image: {picture: menu/career}}\n' >>"$assets/scenes/Boot.yaml"
+}
+in_seconds() {
+    timeout --signal=KILL 20 "$@"
+}
+while IFS='|' read -r making refusal; do
+    fresh
+    $making
+    refuses "$refusal" in_seconds "$programs/calmvex-drive" --assets "$assets" --check-data
+    refuses "^calmvex: .*$refusal" in_seconds "$programs/calmvex" --assets "$assets" --data-dir "$scratch/saves"
+done <<'ROWS'
+pipe_at shaders/water.glsl|shaders/water.glsl is not a regular file
+endless_at shaders/water.glsl|shaders/water.glsl is not a regular file
+pipe_at templates/ui/button.yaml|templates/ui/button.yaml is not a regular file
+endless_at scenes/Boot.yaml|scenes/Boot.yaml is not a regular file
+endless_at fonts/LeagueSpartan-Medium.otf|settings/typeface.yaml:3: .*fonts/LeagueSpartan-Medium.otf is not a regular file
+huge_picture|pictures/menu/career.jpg is larger than 64 MB
+ROWS

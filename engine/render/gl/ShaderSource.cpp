@@ -1,6 +1,5 @@
 #include "engine/render/gl/ShaderSource.h"
 
-#include <fstream>
 #include <regex>
 
 #include "engine/base/Lists.h"
@@ -38,6 +37,13 @@ std::filesystem::path shaderPath(const std::string& fileName) {
     return assetPath("shaders/" + fileName).lexically_normal();
 }
 
+/// As `std::getline` gives them: a last line feed ends the last line.
+std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> lines = split(text, '\n');
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
 }  // namespace
 
 std::optional<std::string> includedFile(std::string_view line) {
@@ -56,12 +62,19 @@ ShaderSource::ShaderSource(std::string_view ownLines, const std::string& fileNam
 void ShaderSource::read(const std::string& fileName, const Origin& includedAt) {
     refuseLoop(fileName, includedAt);
     const std::string path = assetPath("shaders/" + fileName).string();
-    if (const std::optional<std::string> why = whyUnreadable(path)) refuse(includedAt.file, includedAt.line, *why);
-    std::ifstream file(path);
+    const std::vector<std::string>& lines = linesIn(path, includedAt);
     reading_.push_back(fileName);
     int number = 0;
-    for (std::string line; std::getline(file, line);) readLine(line, {path, ++number});
+    for (const std::string& line : lines) readLine(line, {path, ++number});
     reading_.pop_back();
+}
+
+const std::vector<std::string>& ShaderSource::linesIn(const std::string& path, const Origin& includedAt) {
+    const auto found = files_.find(path);
+    if (found != files_.end()) return found->second;
+    const NeededFile file = readNeededFile(path);
+    if (!file.contents) refuse(includedAt.file, includedAt.line, file.whyUnreadable);
+    return files_.emplace(path, linesOf(*file.contents)).first->second;
 }
 
 void ShaderSource::refuseLoop(const std::string& fileName, const Origin& includedAt) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ private:
     };
 
     void read(const std::string& fileName, const Origin& includedAt);
+    /// Each file is read once, however often it is included.
+    const std::vector<std::string>& linesIn(const std::string& path, const Origin& includedAt);
     void readLine(const std::string& line, const Origin& origin);
     void refuseLoop(const std::string& fileName, const Origin& includedAt) const;
 
@@ -39,6 +42,7 @@ private:
     std::string mainFile_;
     /// The files being read, from the main one to the innermost include, as their includes name them.
     std::vector<std::string> reading_;
+    std::map<std::string, std::vector<std::string>> files_;
 };
 
 }  // namespace engine::gl
