@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::string_view kInclude = "#include";
 constexpr std::array<std::string_view, 2> kSwitchTests = {"#ifdef", "#ifndef"};
+/// Far deeper than the data's includes go (one), and shallow enough that reading them cannot run out of stack.
+constexpr std::size_t kDeepestInclude = 16;
+/// The most that the lines of one source may hold with their includes, and the include lines themselves, since those
+/// cost time too. It is some fifty times the largest of the data's (5 KB), and keeps a tree of includes that doubles at
+/// each level from taking minutes.
+constexpr std::size_t kLongestSource = std::size_t{256} << 10;
+constexpr std::size_t kBytesPerKilobyte = 1024;
 /// Set by the program for its vertex stage, and so no switch of the data's.
 constexpr std::string_view kStageWord = "VERTEX";
 /// A complaint begins with the number of the source and the line, as "0:73(1): " or "ERROR: 0:73: ".
@@ -61,6 +68,10 @@ ShaderSource::ShaderSource(std::string_view ownLines, const std::string& fileNam
 
 void ShaderSource::read(const std::string& fileName, const Origin& includedAt) {
     refuseLoop(fileName, includedAt);
+    if (reading_.size() > kDeepestInclude) {
+        refuse(includedAt.file, includedAt.line,
+               fmt::format("\"{}\" lies more than {} includes deep", fileName, kDeepestInclude));
+    }
     const std::string path = assetPath("shaders/" + fileName).string();
     const std::vector<std::string>& lines = linesIn(path, includedAt);
     reading_.push_back(fileName);
@@ -87,6 +98,11 @@ void ShaderSource::refuseLoop(const std::string& fileName, const Origin& include
 }
 
 void ShaderSource::readLine(const std::string& line, const Origin& origin) {
+    taken_ += line.size() + 1;
+    if (taken_ > kLongestSource) {
+        refuse(origin.file, origin.line,
+               fmt::format("the shader is longer than {} KB with its includes", kLongestSource / kBytesPerKilobyte));
+    }
     if (const std::optional<std::string> included = includedFile(line)) return read(*included, origin);
     text_ += line + '\n';
     origins_.push_back(origin);
