@@ -3,12 +3,12 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 
 #include "engine/reflect/Node.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -110,9 +110,9 @@ Node parseYaml(const std::string& text, const std::string& fileName) {
 }
 
 Node parseYamlFile(const std::filesystem::path& path) {
-    std::ifstream stream(path);
-    if (!stream) throw DataError(fmt::format("there is no file {}", path.string()));
-    return parse(stream, path.string());
+    const NeededFile file = readNeededFile(path);
+    if (!file.contents) throw DataError(file.whyUnreadable);
+    return parseYaml(*file.contents, path.string());
 }
 
 }  // namespace engine

@@ -34,7 +34,7 @@ std::vector<std::string> assetFiles(std::string_view folder) {
     std::vector<std::string> files;
     std::error_code missing;
     for (const auto& file : std::filesystem::recursive_directory_iterator(top, missing)) {
-        if (file.is_regular_file()) files.push_back(file.path().lexically_relative(top));
+        if (!file.is_directory()) files.push_back(file.path().lexically_relative(top));
     }
     std::ranges::sort(files);
     return files;

@@ -13,7 +13,8 @@ std::vector<Ref<SceneObject>> buildObjects(const Node& objects);
 
 /// The names of the YAML files under data/`folder`, sorted, such as "ui/button".
 std::vector<std::string> assetNames(std::string_view folder);
-/// The files under data/`folder`, sorted, such as "menu/club.jpg".
+/// The files under data/`folder`, sorted, such as "menu/club.jpg". All that are not folders, so that the check refuses
+/// a pipe or a device where a file should be, as the game would.
 std::vector<std::string> assetFiles(std::string_view folder);
 
 /// Builds a scene or template without creating its components, and throws `DataError` if it is wrong.

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kGameFolder = "calmvex";
 constexpr std::string_view kTemporaryExtension = ".tmp";
 constexpr std::size_t kReadBlock = 4096;
+constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
 /// Read and written by the user, as the files that `fopen` makes; the umask takes what the user wants away.
 constexpr mode_t kNewFileMode = 0666;
 
@@ -38,13 +39,28 @@ struct Opening {
     std::string failure;
 };
 
+std::string tooLarge() {
+    return fmt::format("is larger than {} MB", kLargestReadFile / kBytesPerMegabyte);
+}
+
 Opening cannotBeRead() {
     return {.failure = fmt::format("cannot be read: {}", std::strerror(errno))};
 }
 
-/// Opened without waiting, since a pipe in place of the file would wait for a writer for ever; and only a regular
-/// file, since a folder opens and then reads as nothing.
+/// Why a file of that kind and size is not read; nothing for one that is.
+std::optional<std::string> refusal(const struct stat& status) {
+    if (!S_ISREG(status.st_mode)) return "is not a regular file";
+    if (static_cast<std::uintmax_t>(status.st_size) > kLargestReadFile) return tooLarge();
+    return std::nullopt;
+}
+
+/// Only a regular file is opened, since a folder opens and then reads as nothing, and opening a device or a pipe may
+/// wait for ever or act on it. It is told before the opening and again after it, since the path may change between.
+/// Opened without waiting all the same, as a pipe put there between the two would wait for a writer.
 Opening openRegularFile(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return errno == ENOENT ? Opening() : cannotBeRead();
+    if (const std::optional<std::string> refused = refusal(status)) return {.failure = *refused};
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return errno == ENOENT ? Opening() : cannotBeRead();
     Opening opening{.file = File(fdopen(descriptor, "rb"), std::fclose)};
@@ -52,9 +68,8 @@ Opening openRegularFile(const fs::path& path) {
         close(descriptor);
         return cannotBeRead();
     }
-    struct stat status {};
     if (fstat(descriptor, &status) != 0) return cannotBeRead();
-    if (!S_ISREG(status.st_mode)) return {.failure = "is not a regular file"};
+    if (const std::optional<std::string> refused = refusal(status)) return {.failure = *refused};
     return opening;
 }
 
@@ -64,15 +79,24 @@ struct Reading {
     std::string failure;
 };
 
+/// Stops past `kLargestReadFile`, since a file may grow while it is read, and some tell no size.
 Reading readRegularFile(const fs::path& path) {
     const Opening opening = openRegularFile(path);
     if (!opening.file) return {.failure = opening.failure};
     std::string contents;
     char block[kReadBlock];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, opening.file.get()))
+    while (const std::size_t count = std::fread(block, 1, sizeof block, opening.file.get())) {
         contents.append(block, count);
+        if (contents.size() > kLargestReadFile) return {.failure = tooLarge()};
+    }
     if (std::ferror(opening.file.get())) return {.failure = cannotBeRead().failure};
     return {.contents = std::move(contents)};
+}
+
+/// In words that name the file.
+std::string describeFailure(const fs::path& path, const std::string& failure) {
+    if (failure.empty()) return fmt::format("there is no file {}", path.string());
+    return fmt::format("{} {}", path.string(), failure);
 }
 
 fs::path folderFromEnvironment(const char* variable) {
@@ -138,11 +162,16 @@ std::optional<std::string> readSave(const fs::path& path) {
     return std::move(reading.contents);
 }
 
+NeededFile readNeededFile(const fs::path& path) {
+    Reading reading = readRegularFile(path);
+    if (reading.contents) return {.contents = std::move(reading.contents)};
+    return {.whyUnreadable = describeFailure(path, reading.failure)};
+}
+
 std::optional<std::string> whyUnreadable(const fs::path& path) {
     const Opening opening = openRegularFile(path);
     if (opening.file) return std::nullopt;
-    if (opening.failure.empty()) return fmt::format("there is no file {}", path.string());
-    return fmt::format("{} {}", path.string(), opening.failure);
+    return describeFailure(path, opening.failure);
 }
 
 std::optional<std::string> whyNotReplaced(const fs::path& path, std::string_view contents, const WriteFault& fault) {

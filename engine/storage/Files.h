@@ -22,13 +22,26 @@ std::filesystem::path defaultUserFolder();
 /// A file in this world's user folder.
 std::filesystem::path userFile(std::string_view name);
 
-/// Nothing when the file is missing or cannot be read. Only a regular file is read: a pipe would hold the game.
+/// The most of a file that is read, since one in place of the data or of a save could be larger than the memory. It is
+/// far above any shipped file (the largest is a picture of 140 KB) and leaves room for a font of every script.
+inline constexpr std::size_t kLargestReadFile = std::size_t{64} << 20;
+
+/// Nothing when the file is missing or cannot be read. Only a regular file of at most `kLargestReadFile` bytes is
+/// read: a pipe would hold the game, and a device may never end.
 std::optional<std::string> readFile(const std::filesystem::path& path);
+/// A file that must be there, such as one of the game's data: its contents, or why it has none.
+struct NeededFile {
+    std::optional<std::string> contents;
+    /// In the words of `whyUnreadable`; empty when there are contents.
+    std::string whyUnreadable;
+};
+/// Read as `readFile` reads, but a missing file is told too.
+NeededFile readNeededFile(const std::filesystem::path& path);
 /// Nothing when the file is missing. Throws `StorageError`, which names it and the reason, when it cannot be read or is
 /// not a regular file: such a save is neither damaged nor missing, and must not be replaced.
 std::optional<std::string> readSave(const std::filesystem::path& path);
-/// Why `path` cannot be read as a file, in words that name it: it is missing, no file, or closed to this user. Nothing
-/// when it can be read.
+/// Why `path` cannot be read as a file, in words that name it: it is missing, no file, closed to this user, or larger
+/// than `kLargestReadFile`. Nothing when it can be read. It reads none of the file, and follows no path into a device.
 std::optional<std::string> whyUnreadable(const std::filesystem::path& path);
 
 enum class WriteStep { Open, Write, Flush, Rename };

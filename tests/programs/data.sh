@@ -70,3 +70,45 @@ head -c 30000 "$pristine/pictures/menu/career.jpg" >"$assets/pictures/menu/caree
 head -c 2000 "$pristine/pictures/loading.svg" >"$assets/pictures/loading.svg"
 refuses 'pictures/menu/career.jpg: the picture ends before its end marker' check
 refuses 'pictures/loading.svg:[0-9]+: ' check
+
+# What would hold the check or the game for ever, fill the memory or crash it is refused within seconds, by name.
+pipe_at() {
+    rm "$assets/$1"
+    mkfifo "$assets/$1"
+}
+endless_at() {
+    mkdir -p "$(dirname "$assets/$1")"
+    ln -sf /dev/zero "$assets/$1"
+}
+# shader_tree NAME DEPTH INCLUDES: water includes NAME1, which includes NAME2 INCLUDES times, and so on to NAME(DEPTH).
+shader_tree() {
+    water_includes "${1}1.glsl"
+    local level i
+    for ((level = 1; level < $2; level++)); do
+        for ((i = 0; i < $3; i++)); do printf '#include "%s%d.glsl"\n' "$1" $((level + 1)); done \
+            >"$assets/shaders/$1$level.glsl"
+    done
+    echo '// The last.' >"$assets/shaders/$1$2.glsl"
+}
+huge_picture() {
+    truncate -s 100M "$assets/pictures/menu/career.jpg"
+    printf -- '- {name: Art, Image: {picture: menu/career}}\n' >>"$assets/scenes/Boot.yaml"
+}
+in_seconds() {
+    timeout --signal=KILL 20 "$@"
+}
+while IFS='|' read -r making refusal; do
+    fresh
+    $making
+    refuses "$refusal" in_seconds "$programs/calmvex-drive" --assets "$assets" --check-data
+    refuses "^calmvex: .*$refusal" in_seconds "$programs/calmvex" --assets "$assets" --data-dir "$scratch/saves"
+done <<'ROWS'
+pipe_at shaders/water.glsl|shaders/water.glsl is not a regular file
+endless_at shaders/water.glsl|shaders/water.glsl is not a regular file
+shader_tree deep 200 1|shaders/deep16.glsl:1: "deep17.glsl" lies more than 16 includes deep
+shader_tree wide 12 4|shaders/wide[0-9]+.glsl:[0-9]+: the shader is longer than 256 KB with its includes
+pipe_at templates/ui/button.yaml|templates/ui/button.yaml is not a regular file
+endless_at scenes/Boot.yaml|scenes/Boot.yaml is not a regular file
+endless_at fonts/LeagueSpartan-Medium.otf|settings/typeface.yaml:3: .*fonts/LeagueSpartan-Medium.otf is not a regular file
+huge_picture|pictures/menu/career.jpg is larger than 64 MB
+ROWS

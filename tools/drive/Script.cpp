@@ -1,9 +1,10 @@
 #include "tools/drive/Script.h"
 
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "engine/base/Strings.h"
+#include "engine/storage/Files.h"
 
 namespace drive {
 namespace {
@@ -41,8 +42,9 @@ Command::Command(std::string_view name, std::string_view arguments, Action actio
 
 void runScript(Driver& driver, const std::filesystem::path& file) {
     if (file == "-") return runLines(driver, std::cin, "stdin");
-    std::ifstream lines(file);
-    if (!lines || std::filesystem::is_directory(file)) throw Failure("cannot read " + file.string());
+    const NeededFile script = readNeededFile(file);
+    if (!script.contents) throw Failure("cannot read the script: " + script.whyUnreadable);
+    std::istringstream lines(*script.contents);
     runLines(driver, lines, file);
 }
 

@@ -1,21 +1,21 @@
 #include "engine/render/gl/ShaderCheck.h"
 
-#include <fstream>
-
 #include "engine/base/Lists.h"
+#include "engine/base/Strings.h"
 #include "engine/reflect/Asset.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/ShaderSource.h"
+#include "engine/storage/Files.h"
 
 namespace engine::gl {
 namespace {
 
 constexpr std::string_view kExtension = ".glsl";
 
+/// One that cannot be read includes nothing here: its own check names it.
 std::vector<std::string> includedBy(const std::filesystem::path& file) {
     std::vector<std::string> names;
-    std::ifstream stream(file);
-    for (std::string line; std::getline(stream, line);) {
+    for (const std::string& line : split(readFile(file).value_or(""), '\n')) {
         if (const std::optional<std::string> included = includedFile(line)) names.push_back(*included);
     }
     return names;

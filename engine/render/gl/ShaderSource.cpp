@@ -1,6 +1,5 @@
 #include "engine/render/gl/ShaderSource.h"
 
-#include <fstream>
 #include <regex>
 
 #include "engine/base/Lists.h"
@@ -13,6 +12,13 @@ namespace {
 
 constexpr std::string_view kInclude = "#include";
 constexpr std::array<std::string_view, 2> kSwitchTests = {"#ifdef", "#ifndef"};
+/// Far deeper than the data's includes go (one), and shallow enough that reading them cannot run out of stack.
+constexpr std::size_t kDeepestInclude = 16;
+/// The most that the lines of one source may hold with their includes, and the include lines themselves, since those
+/// cost time too. It is some fifty times the largest of the data's (5 KB), and keeps a tree of includes that doubles at
+/// each level from taking minutes.
+constexpr std::size_t kLongestSource = std::size_t{256} << 10;
+constexpr std::size_t kBytesPerKilobyte = 1024;
 /// Set by the program for its vertex stage, and so no switch of the data's.
 constexpr std::string_view kStageWord = "VERTEX";
 /// A complaint begins with the number of the source and the line, as "0:73(1): " or "ERROR: 0:73: ".
@@ -38,6 +44,13 @@ std::filesystem::path shaderPath(const std::string& fileName) {
     return assetPath("shaders/" + fileName).lexically_normal();
 }
 
+/// As `std::getline` gives them: a last line feed ends the last line.
+std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> lines = split(text, '\n');
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
 }  // namespace
 
 std::optional<std::string> includedFile(std::string_view line) {
@@ -55,13 +68,24 @@ ShaderSource::ShaderSource(std::string_view ownLines, const std::string& fileNam
 
 void ShaderSource::read(const std::string& fileName, const Origin& includedAt) {
     refuseLoop(fileName, includedAt);
+    if (reading_.size() > kDeepestInclude) {
+        refuse(includedAt.file, includedAt.line,
+               fmt::format("\"{}\" lies more than {} includes deep", fileName, kDeepestInclude));
+    }
     const std::string path = assetPath("shaders/" + fileName).string();
-    if (const std::optional<std::string> why = whyUnreadable(path)) refuse(includedAt.file, includedAt.line, *why);
-    std::ifstream file(path);
+    const std::vector<std::string>& lines = linesIn(path, includedAt);
     reading_.push_back(fileName);
     int number = 0;
-    for (std::string line; std::getline(file, line);) readLine(line, {path, ++number});
+    for (const std::string& line : lines) readLine(line, {path, ++number});
     reading_.pop_back();
+}
+
+const std::vector<std::string>& ShaderSource::linesIn(const std::string& path, const Origin& includedAt) {
+    const auto found = files_.find(path);
+    if (found != files_.end()) return found->second;
+    const NeededFile file = readNeededFile(path);
+    if (!file.contents) refuse(includedAt.file, includedAt.line, file.whyUnreadable);
+    return files_.emplace(path, linesOf(*file.contents)).first->second;
 }
 
 void ShaderSource::refuseLoop(const std::string& fileName, const Origin& includedAt) const {
@@ -74,6 +98,11 @@ void ShaderSource::refuseLoop(const std::string& fileName, const Origin& include
 }
 
 void ShaderSource::readLine(const std::string& line, const Origin& origin) {
+    taken_ += line.size() + 1;
+    if (taken_ > kLongestSource) {
+        refuse(origin.file, origin.line,
+               fmt::format("the shader is longer than {} KB with its includes", kLongestSource / kBytesPerKilobyte));
+    }
     if (const std::optional<std::string> included = includedFile(line)) return read(*included, origin);
     text_ += line + '\n';
     origins_.push_back(origin);

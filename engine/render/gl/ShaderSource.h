@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ std::optional<std::string> includedFile(std::string_view line);
 /// in their places. It remembers where each line was written, since the compiler counts the lines of the whole.
 class ShaderSource {
 public:
-    /// Throws `DataError` when a file is missing, is no file or cannot be read, or when an include closes a loop.
+    /// Throws `DataError` when a file is missing, is no file or cannot be read, when an include closes a loop or lies
+    /// too deep, or when the whole grows too long.
     ShaderSource(std::string_view ownLines, const std::string& fileName);
 
     const std::string& text() const { return text_; }
@@ -31,6 +33,8 @@ private:
     };
 
     void read(const std::string& fileName, const Origin& includedAt);
+    /// Each file is read once, however often it is included.
+    const std::vector<std::string>& linesIn(const std::string& path, const Origin& includedAt);
     void readLine(const std::string& line, const Origin& origin);
     void refuseLoop(const std::string& fileName, const Origin& includedAt) const;
 
@@ -39,6 +43,9 @@ private:
     std::string mainFile_;
     /// The files being read, from the main one to the innermost include, as their includes name them.
     std::vector<std::string> reading_;
+    std::map<std::string, std::vector<std::string>> files_;
+    /// The bytes of the lines read so far, include lines too.
+    std::size_t taken_ = 0;
 };
 
 }  // namespace engine::gl

@@ -1,7 +1,8 @@
 #include "engine/ui/graphics/Picture.h"
 
 #include "engine/reflect/Asset.h"
-#include "engine/ui/paint/PictureCache.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/graphics/PictureCheck.h"
 
 namespace engine {
 namespace {
@@ -9,7 +10,9 @@ namespace {
 /// Refused here, it is told at the line that names it, as a missing one is.
 std::shared_ptr<Picture> checked(const std::filesystem::path& file) {
     auto picture = std::make_shared<Picture>(file);
-    const std::optional<std::string> why = undecodable(*picture);
+    const NeededFile read = readNeededFile(file);
+    if (!read.contents) throw DataError(read.whyUnreadable);
+    const std::optional<std::string> why = undecodable(*read.contents, picture->isVector());
     if (why) throw DataError(fmt::format("{} cannot be drawn: {}", file.string(), *why));
     return picture;
 }

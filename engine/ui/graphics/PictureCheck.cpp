@@ -1,14 +1,16 @@
 #include "engine/ui/graphics/PictureCheck.h"
 
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include "engine/reflect/Asset.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/graphics/Picture.h"
-#include "engine/ui/paint/PictureCache.h"
 
 namespace engine {
 namespace {
+
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 constexpr char kMarker = '\xff';
 constexpr char kStart = '\xd8';
@@ -114,20 +116,28 @@ std::optional<PictureFault> svgFault(std::string_view text) {
 
 }  // namespace
 
-std::optional<PictureFault> pictureFault(const std::filesystem::path& file) {
-    if (const std::optional<std::string> why = undecodable(Picture(file))) {
+std::optional<std::string> undecodable(std::string_view data, bool isDrawing) {
+    if (data.empty()) return "it is empty";
+    const Stream stream(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), SDL_RWclose);
+    if (isDrawing) return IMG_isSVG(stream.get()) ? std::nullopt : std::optional("it holds no SVG");
+    if (IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()) || IMG_isSVG(stream.get())) return std::nullopt;
+    return "it holds no PNG, JPEG or SVG";
+}
+
+std::optional<PictureFault> pictureFault(const std::filesystem::path& file, std::string_view data) {
+    if (const std::optional<std::string> why = undecodable(data, Picture(file).isVector())) {
         return PictureFault{.what = fmt::format("the picture cannot be drawn: {}", *why)};
     }
-    const std::optional<std::string> data = readFile(file);
-    if (!data) return std::nullopt;  // taken away since it was opened
-    if (file.extension() == ".jpg") return jpegFault(*data);
-    if (file.extension() == ".svg") return svgFault(*data);
+    if (file.extension() == ".jpg") return jpegFault(data);
+    if (file.extension() == ".svg") return svgFault(data);
     return std::nullopt;
 }
 
 void checkPicture(const std::string& path) {
     const std::filesystem::path file = assetPath(path);
-    const std::optional<PictureFault> fault = pictureFault(file);
+    const NeededFile read = readNeededFile(file);
+    if (!read.contents) throw DataError(read.whyUnreadable);
+    const std::optional<PictureFault> fault = pictureFault(file, *read.contents);
     if (!fault) return;
     const std::string place = fault->line > 0 ? fmt::format("{}:{}", file.string(), fault->line) : file.string();
     throw DataError(fmt::format("{}: {}", place, fault->what), true);

@@ -13,11 +13,17 @@ struct PictureFault {
     std::string what;
 };
 
-/// What is wrong with a picture file that no decoder takes, or that its decoder would draw in part without a word: a
-/// JPEG that ends before its end marker, or an SVG whose tags do not close. Nothing for a whole one.
-std::optional<PictureFault> pictureFault(const std::filesystem::path& file);
+/// Why no decoder would take `data`, the contents of a picture's file, told from its first bytes as the decoders choose
+/// by them: nothing for data that they take. A drawing goes to the SVG decoder alone. Without it, the picture would be
+/// found wanting only when drawn, and then drawn as nothing.
+std::optional<std::string> undecodable(std::string_view data, bool isDrawing);
 
-/// Throws `DataError` with the file, line and `pictureFault`, if any, of data/`path`.
+/// What is wrong with `data`, the contents of a picture `file`, when no decoder takes it or its decoder would draw it
+/// in part without a word: a JPEG that ends before its end marker, or an SVG whose tags do not close. Nothing for a
+/// whole one.
+std::optional<PictureFault> pictureFault(const std::filesystem::path& file, std::string_view data);
+
+/// Throws `DataError` with the file, line and `pictureFault`, if any, of data/`path`, or with why it cannot be read.
 void checkPicture(const std::string& path);
 
 }  // namespace engine

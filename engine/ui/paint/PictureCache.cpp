@@ -2,9 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cerrno>
-#include <cstring>
-
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Clock.h"
@@ -25,12 +22,23 @@ constexpr int kWidestExact = 128;
 constexpr int kWidthStep = 32;
 constexpr double kKeptSeconds = 10;
 
+/// Over the file's bytes, which are read as every file is, since opening it by its path would take a pipe or a device
+/// too. Nothing for no bytes, which no decoder takes.
+Stream streamOver(const std::string& data) {
+    return {data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), SDL_RWclose};
+}
+
 /// A `width` of 0 is the file's own.
 Surface decode(const Picture& picture, int width) {
-    SDL_RWops* file = SDL_RWFromFile(picture.file().c_str(), "rb");
-    const bool isSized = file && picture.isVector();
-    const Surface loaded(isSized ? IMG_LoadSizedSVG_RW(file, width, 0) : IMG_Load_RW(file, 0), SDL_FreeSurface);
-    if (file) SDL_RWclose(file);
+    const NeededFile file = readNeededFile(picture.file());
+    if (!file.contents) {
+        logError("{}", file.whyUnreadable);
+        return {nullptr, SDL_FreeSurface};
+    }
+    const Stream stream = streamOver(*file.contents);
+    const bool isSized = stream && picture.isVector();
+    const Surface loaded(isSized ? IMG_LoadSizedSVG_RW(stream.get(), width, 0) : IMG_Load_RW(stream.get(), 0),
+                         SDL_FreeSurface);
     if (!loaded) logError("{} cannot be read: {}", picture.file().string(), SDL_GetError());
     return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
 }
@@ -77,16 +85,6 @@ Bitmap halved(const Bitmap& large) {
 }
 
 }  // namespace
-
-std::optional<std::string> undecodable(const Picture& picture) {
-    const Stream file(SDL_RWFromFile(picture.file().c_str(), "rb"), SDL_RWclose);
-    if (!file) return fmt::format("it cannot be read: {}", std::strerror(errno));
-    if (SDL_RWsize(file.get()) == 0) return "it is empty";
-    // A drawing is made at its size by the SVG decoder alone; any other file goes to the decoder of what it holds.
-    if (picture.isVector()) return IMG_isSVG(file.get()) ? std::nullopt : std::optional("it holds no SVG");
-    if (IMG_isPNG(file.get()) || IMG_isJPG(file.get()) || IMG_isSVG(file.get())) return std::nullopt;
-    return "it holds no PNG, JPEG or SVG";
-}
 
 PictureCache::PictureCache(Atlas& atlas) : atlas_(atlas) {
     atlas.clearing.subscribe(*this, [this] { std::erase_if(entries_, [](auto& entry) { return !entry.second.own; }); });

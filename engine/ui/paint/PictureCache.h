@@ -9,10 +9,6 @@ namespace engine {
 
 class Picture;
 
-/// Why no decoder would take the file of `picture`, told from its first bytes as the decoders choose by them: nothing
-/// for one that they take. Without it, the picture would be found wanting only when drawn, and then drawn as nothing.
-std::optional<std::string> undecodable(const Picture& picture);
-
 /// Pictures on the graphics device, each made at about the size at which it is shown.
 class PictureCache : public Tracked {
 public:

@@ -22,25 +22,29 @@ std::string whyNoFont(FT_Error error) {
 }
 
 /// Nothing when there is no such file: the list offers fonts that one machine may lack. One that is there and cannot be
-/// used throws `DataError` at its line, rather than let the next one stand in for it without a word.
-FT_Face openFont(FT_Library library, const Node& file) {
+/// used throws `DataError` at its line, rather than let the next one stand in for it without a word. The face is made
+/// from `bytes`, which must outlive it.
+FT_Face openFont(FT_Library library, const Node& file, std::string& bytes) {
     const std::filesystem::path path = assetPath(file.text());
     std::error_code error;
     if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found) return nullptr;
-    if (const std::optional<std::string> why = whyUnreadable(path)) file.fail(*why);
+    NeededFile font = readNeededFile(path);
+    if (!font.contents) file.fail(font.whyUnreadable);
+    bytes = std::move(*font.contents);
     FT_Face face = nullptr;
-    const FT_Error failure = FT_New_Face(library, path.c_str(), 0, &face);
+    const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
+    const FT_Error failure = FT_New_Memory_Face(library, data, static_cast<FT_Long>(bytes.size()), 0, &face);
     if (failure != 0) file.fail(fmt::format("{} cannot be used as a font: {}", path.string(), whyNoFont(failure)));
     return face;
 }
 
 /// The first of those files that is there. A typeface is data, so one that cannot be used throws `DataError`.
-FT_Face openFace(FT_Library library, const char* weight) {
+FT_Face openFace(FT_Library library, const char* weight, std::string& bytes) {
     const Node& settings = assetNode("settings", "typeface");
     const Node* files = settings.find(weight);
     if (!files) settings.fail(fmt::format("there is no list of {} fonts", weight));
     for (const Node& file : files->list()) {
-        if (const FT_Face face = openFont(library, file)) return face;
+        if (const FT_Face face = openFont(library, file, bytes)) return face;
     }
     files->fail(fmt::format("none of the {} fonts is installed and readable", weight));
 }
@@ -69,6 +73,8 @@ GlyphBitmap toBitmap(const FT_BitmapGlyphRec& glyph) {
 struct Typeface::Faces {
     FT_Library library = nullptr;
     std::array<FT_Face, 2> byWeight{};
+    /// The files of the faces, which FreeType reads from as it goes.
+    std::array<std::string, 2> files;
 
     ~Faces() { FT_Done_FreeType(library); }
 
@@ -83,7 +89,8 @@ struct Typeface::Faces {
 
 Typeface::Typeface() : faces_(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&faces_->library) != 0) fatal("FreeType cannot start");
-    faces_->byWeight = {openFace(faces_->library, "regular"), openFace(faces_->library, "bold")};
+    faces_->byWeight = {openFace(faces_->library, "regular", faces_->files[0]),
+                        openFace(faces_->library, "bold", faces_->files[1])};
     capHeight_ = faces_->advanceAndHeight('H', false).y;
 }
 

@@ -39,10 +39,8 @@ TEST(PictureCheckTest, NamesAPictureThatNoDecoderTakesOrThatItsDecoderWouldDrawI
         {"drawing.png", drawing, std::nullopt},
         {"photo.svg", photo, 0},
     };
-    TempFolder folder;
     for (const Case& picture : cases) {
-        folder.write(picture.file, picture.data);
-        const std::optional<PictureFault> fault = pictureFault(folder.path() / picture.file);
+        const std::optional<PictureFault> fault = pictureFault(picture.file, picture.data);
         const std::optional<int> line = fault ? std::optional(fault->line) : std::nullopt;
         EXPECT_EQ(line, picture.faultLine) << picture.file << ": " << (fault ? fault->what : "whole");
     }
