@@ -86,9 +86,10 @@ mkfifo "$theirs/prefs.json"
 refuses_in_one_line "^calmvex: The save $theirs/prefs.json is not a regular file$" "${game[@]}" --data-dir "$theirs"
 [ -p "$theirs/prefs.json" ] || fail "the pipe was replaced: $(ls -lA "$theirs")"
 
-# A huge file among the saves is looked at as the game starts, not read: the start takes neither its time nor its size.
+# A huge file among the saves is looked at as the game starts, not read: the start takes neither its time nor its size,
+# and refuses it, since the game could not read it either.
 big=$scratch/big
 mkdir "$big"
 truncate -s 16G "$big/huge.dat"
-(ulimit -v 4000000 && timeout -s KILL 30 "${drive[@]}" --data-dir "$big" "$scratch/short.play") >"$scratch/said" 2>&1 ||
-    fail "a huge file beside the saves held the start: $(<"$scratch/said")"
+(ulimit -v 4000000 && refuses_in_one_line "^calmvex-drive: The save $big/huge.dat is larger than 64 MB$" \
+    "${drive[@]}" --data-dir "$big" "$scratch/short.play")
