@@ -4,6 +4,8 @@
 #include "engine/platform/System.h"
 
 int main(int argc, char** argv) try {
+    // Before the options, whose refusal or help may meet a reader that has gone away.
+    engine::letWritesFail();
     engine::LaunchOptions options;
     bool fullscreen = false;
     std::string scene;
@@ -17,7 +19,6 @@ int main(int argc, char** argv) try {
 
     engine::setLogSink([options](engine::LogLevel level, std::string_view text) { options.print(level, text); });
     engine::catchQuitSignals();
-    engine::letWritesFail();
     leaveInOneLineWhenTheDisplayIsLost();
     Application(options, fullscreen).run(scene);
     return savedEverything() ? EXIT_SUCCESS : EXIT_FAILURE;

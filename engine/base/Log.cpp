@@ -33,10 +33,10 @@ void writeLog(LogLevel level, fmt::string_view pattern, fmt::format_args argumen
     }
 }
 
-void printLine(std::string_view line) {
+void printLine(std::string_view line, std::FILE* stream) {
     // In one write, so that lines from two threads do not mix.
     const std::string text = fmt::format("{}\n", line);
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fwrite(text.data(), 1, text.size(), stream);
 }
 
 void abortWith(fmt::string_view pattern, fmt::format_args arguments) {

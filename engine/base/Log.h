@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <functional>
 #include <string_view>
 
@@ -18,9 +19,9 @@ LogSink setLogSink(LogSink sink);
 /// Safe to call from any thread.
 void writeLog(LogLevel level, fmt::string_view pattern, fmt::format_args arguments);
 
-/// Writes `line` and a line break to standard error. A reader that has gone away is no reason to stop: unlike
-/// `fmt::print`, it never throws.
-void printLine(std::string_view line);
+/// Writes `line` and a line break to standard error, or to `stream`, such as standard output for the figures that a
+/// tool prints. A reader that has gone away is no reason to stop: unlike `fmt::print`, it never throws.
+void printLine(std::string_view line, std::FILE* stream = stderr);
 
 [[noreturn]] void abortWith(fmt::string_view pattern, fmt::format_args arguments);
 

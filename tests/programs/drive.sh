@@ -21,6 +21,23 @@ printf '%s\n' 'scene CalmvexMainMenu' 'wait 1' 'pref Cash 4' 'wait 1' |
 grep -q '"Cash": *4' "$scratch/kept/prefs.json" || fail "the run's saves were lost with nobody to read the log"
 "$programs/calmvex-drive" --assets "$assets" --monkey 20
 
+# status_unread COMMAND...: its status with all its output going to a reader that has gone away. It must be the one
+# that it has when its output is read: no crash, and no signal.
+status_unread() {
+    local read=0 unread=0
+    "$@" >/dev/null 2>&1 || read=$?
+    "$@" >&9 2>&9 || unread=$?
+    ((read == unread)) || fail "status $unread with nobody reading, $read with a reader: $*"
+}
+printf '%s\n' 'wait 0.1' 'until text Nothing within 1' >"$scratch/failing.play"
+status_unread "$programs/calmvex-drive" --assets "$assets" "$scratch/failing.play"
+status_unread "$programs/calmvex-drive" --assets "$assets" --data-dir "$scratch/first.play" "$scratch/failing.play"
+status_unread "$programs/calmvex-drive" --no-such-option
+status_unread "$programs/calmvex-drive" --help
+status_unread "$programs/calmvex" --no-such-option
+status_unread "$programs/calmvex" --size 0x5
+status_unread "$programs/calmvex-bench" no_such_figure
+
 refuses 'stdin:2: until text Nothing' play 'wait 0.1' 'until text Nothing within 1'
 refuses 'text "Go on"' play 'expect no text Go'
 refuses 'no visible control' play 'click Last'

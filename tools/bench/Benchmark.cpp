@@ -24,7 +24,7 @@ void BenchWorld::frames(int count) {
 }
 
 void report(std::string_view name, double value) {
-    fmt::print("{}={:.5g}\n", name, value);
+    printLine(fmt::format("{}={:.5g}", name, value), stdout);
     std::fflush(stdout);
 }
 

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/System.h"
 #include "tools/bench/Benchmark.h"
 
 using namespace bench;
@@ -8,9 +9,9 @@ using namespace bench;
 namespace {
 
 int printUsage() {
-    fmt::print(stderr, "Usage: calmvex-bench [NAME...]\nBenchmarks:");
-    for (const auto& [name, action] : Benchmark::all()) fmt::print(stderr, " {}", name);
-    fmt::print(stderr, "\n");
+    std::string names;
+    for (const auto& [name, action] : Benchmark::all()) names += fmt::format(" {}", name);
+    printLine(fmt::format("Usage: calmvex-bench [NAME...]\nBenchmarks:{}", names));
     return EXIT_FAILURE;
 }
 
@@ -28,21 +29,23 @@ bool runApart(Benchmark::Action action) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // A reader of the figures that goes away, as `| head` does, must not change the status.
+    letWritesFail();
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
     if (!std::ranges::all_of(wanted, [](auto name) { return Benchmark::all().contains(name); })) return printUsage();
 
     setLogSink([](LogLevel level, std::string_view text) {
-        if (level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
+        if (level != LogLevel::Info) printLine(text);
     });
     bool allRan = true;
     for (const auto& [name, action] : Benchmark::all()) {
         if ((wanted.empty() || contains(wanted, name)) && !runApart(action)) {
-            fmt::print(stderr, "calmvex-bench: {} failed\n", name);
+            printLine(fmt::format("calmvex-bench: {} failed", name));
             allRan = false;
         }
     }
     return allRan ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "calmvex-bench: {}\n", error.what());
+    printLine(fmt::format("calmvex-bench: {}", error.what()));
     return EXIT_FAILURE;
 }

@@ -12,7 +12,7 @@ bool answersTo(const VisibleControl& control, const std::string& label) {
 }
 
 std::string describe(const VisibleControl& control) {
-    return fmt::format("  control \"{}\" {} at {:.0f},{:.0f}{}{}{}{}\n", control.label, control.object->path(),
+    return fmt::format("  control \"{}\" {} at {:.0f},{:.0f}{}{}{}{}", control.label, control.object->path(),
                        control.point.x, control.point.y, control.covered ? " covered" : "",
                        control.interactable ? "" : " inert", control.heldBack ? " held back" : "",
                        control.selected ? " selected" : "");
@@ -54,9 +54,9 @@ Vec2 pointOnceReady(Driver& driver, const std::string& label) {
 }
 
 std::string describeScreen() {
-    std::string text = fmt::format("scene {} at {:.2f} s\n", scenes().activeName(), realTime());
-    for (const std::string& shown : visibleTexts()) text += fmt::format("  text \"{}\"\n", shown);
-    for (const VisibleControl& control : visibleControls()) text += describe(control);
+    std::string text = fmt::format("scene {} at {:.2f} s", scenes().activeName(), realTime());
+    for (const std::string& shown : visibleTexts()) text += fmt::format("\n  text \"{}\"", shown);
+    for (const VisibleControl& control : visibleControls()) text += '\n' + describe(control);
     return text;
 }
 

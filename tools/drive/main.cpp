@@ -40,6 +40,10 @@ const Option& chosenMode() {
     return *modes.front();
 }
 
+void say(std::string_view line) {
+    engine::printLine(fmt::format("calmvex-drive: {}", line));
+}
+
 // A crash leaves no time for the usual report, but the line that led to it can still be named.
 void nameActivityOnCrash(const Driver& driver) {
     static const Driver* watched = nullptr;
@@ -64,26 +68,27 @@ int run(const Option& mode, const DriveOptions& options) {
     } catch (const std::exception& error) {
         driver.setDiskFull(false);  // so that the report reaches a file
         std::fflush(stdout);
-        fmt::print(stderr, "{}\n  failed: {}\n", driver.activity, error.what());
-        fmt::print(stderr, "{}", describeScreen());
+        printLine(fmt::format("{}\n  failed: {}", driver.activity, error.what()));
+        printLine(describeScreen());
         return EXIT_FAILURE;
     }
     const std::vector<std::string> losses = driver.end();
-    for (const std::string& loss : losses) engine::printLine(fmt::format("calmvex-drive: {}", loss));
+    for (const std::string& loss : losses) say(loss);
     return losses.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // A reader of the log or the figures that goes away, as `| head` does, must not cost a run its saves, nor a
+    // refusal of its options its status.
+    engine::letWritesFail();
     DriveOptions options;
     CLI::App command("Plays Calmvex from a script, without a window", "calmvex-drive");
     declareAll(command, options);
     CLI11_PARSE(command, argc, argv);
-    // A reader of the log or the figures that goes away, as `| head` does, must not cost a run its saves.
-    engine::letWritesFail();
     return run(chosenMode(), options);
 } catch (const std::exception& error) {
-    fmt::print(stderr, "calmvex-drive: {}\n", error.what());
+    say(error.what());
     return EXIT_FAILURE;
 }

@@ -54,7 +54,7 @@ const Benchmark kSceneLoad("scene_load_s", [] {
     std::map<double, Visit> bySeconds;
     for (const Visit& visit : allVisits()) bySeconds[loadSeconds(visit)] = visit;
     const Visit& slowest = bySeconds.rbegin()->second;
-    fmt::print(stderr, "The slowest to load is {}, level {}\n", slowest.scene, slowest.level + 1);
+    printLine(fmt::format("The slowest to load is {}, level {}", slowest.scene, slowest.level + 1));
     report("scene_load_s", median([&] { return loadSeconds(slowest); }));
 });
 

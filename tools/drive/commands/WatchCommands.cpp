@@ -58,7 +58,7 @@ void waitUntilQuit(Driver& driver, ScriptLine& line) {
 
 void dump(Driver& driver, ScriptLine&) {
     driver.start();
-    fmt::print("{}", describeScreen());
+    printLine(describeScreen(), stdout);
 }
 
 const Command kWait("wait", "SECONDS", [](Driver& driver, ScriptLine& line) { driver.run(line.number()); });

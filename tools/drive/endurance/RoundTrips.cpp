@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include "engine/base/Census.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/scene/Routines.h"
 #include "tools/drive/Option.h"
@@ -51,9 +52,11 @@ void makeRoundTrips(Driver& driver, const Option& trips) {
         tour.goRound();
         driver.forgetLog();
         if (trip <= kWarmUpTrips) continue;
-        for (const Gauge& gauge : kGauges)
-            fmt::print("{}={} ", gauge.name, readings[&gauge].emplace_back(gauge.read()));
-        fmt::print("\n");
+        std::vector<std::string> figures;
+        for (const Gauge& gauge : kGauges) {
+            figures.push_back(fmt::format("{}={}", gauge.name, readings[&gauge].emplace_back(gauge.read())));
+        }
+        printLine(join(figures, " "), stdout);
     }
     for (const Gauge& gauge : kGauges) expectFlat(gauge, readings[&gauge]);
 }

@@ -19,11 +19,11 @@ int checkEach(Driver& driver, std::string_view folder, const std::vector<std::st
         try {
             check(name);
         } catch (const DataError& error) {
-            fmt::print(stderr, "{} (in {}/{})\n", error.what(), folder, name);
+            printLine(fmt::format("{} (in {}/{})", error.what(), folder, name));
             ++wrong;
         }
     }
-    fmt::print("{}: {} checked, {} wrong\n", folder, names.size(), wrong);
+    printLine(fmt::format("{}: {} checked, {} wrong", folder, names.size(), wrong), stdout);
     return wrong;
 }
 

@@ -37,7 +37,7 @@ public:
             pages_.check();
             checkForAWayOn();
         }
-        fmt::print("actions={} scenes={}\n", actions_, join({visited_.begin(), visited_.end()}, ","));
+        printLine(fmt::format("actions={} scenes={}", actions_, join({visited_.begin(), visited_.end()}, ",")), stdout);
     }
 
     /// Presses without a rest, and goes back to the scene it began in whenever it has got out of the pages.

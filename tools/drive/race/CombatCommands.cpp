@@ -80,7 +80,7 @@ void raceUntil(Driver& driver, const std::function<bool()>& flyOne) {
         raceAgain(driver);
         ++presses;
     }
-    fmt::print("{} took races={} presses={}\n", driver.activity, races, presses);
+    printLine(fmt::format("{} took races={} presses={}", driver.activity, races, presses), stdout);
 }
 
 void flyUntil(Driver& driver, const CombatObjectives::Orders& orders, InputDevice device = InputDevice::Keyboard) {
@@ -103,8 +103,10 @@ void fight(Driver& driver, ScriptLine& line) {
     playerOne().hitTaken.subscribe(witness, [&](WeaponHit hit) { taken.add(hit); });
     CombatObjectives objectives({});
     flyObjectives(driver, objectives, InputDevice::Keyboard, seconds);
-    fmt::print("hits_dealt={} shot_down={} hits_taken={} was_shot_down={} place={}\n", dealt.hits, dealt.fatalHits,
-               taken.hits, taken.fatalHits, LapCounterAndPosition::standingOf(0)->RacePos + 1);
+    printLine(
+        fmt::format("hits_dealt={} shot_down={} hits_taken={} was_shot_down={} place={}", dealt.hits, dealt.fatalHits,
+                    taken.hits, taken.fatalHits, LapCounterAndPosition::standingOf(0)->RacePos + 1),
+        stdout);
 }
 
 /// Until player one has dealt, or taken, a hit of that weapon. Each race has aircraft of its own to listen to.

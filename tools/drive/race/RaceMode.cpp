@@ -16,23 +16,28 @@ constexpr float kLongestRace = 400;
 
 void report(const Steward& steward, double cpuSeconds) {
     for (const auto& [racer, seconds, where] : steward.crashes) {
-        fmt::print("crash: racer {} after {:.1f} s at [{:.0f}, {:.0f}, {:.0f}]\n", racer, seconds, where.x, where.y,
-                   where.z);
+        printLine(fmt::format("crash: racer {} after {:.1f} s at [{:.0f}, {:.0f}, {:.0f}]", racer, seconds, where.x,
+                              where.y, where.z),
+                  stdout);
     }
     const auto& standings = LapCounterAndPosition::instance->posList;
     for (const auto& standing : standings) {
-        fmt::print("racer={} aircraft={} time={:.1f}\n", standing.ID,
-                   GameModeGlobal::instance->vehicleIDList[standing.ID], standing.globalTime);
+        printLine(fmt::format("racer={} aircraft={} time={:.1f}", standing.ID,
+                              GameModeGlobal::instance->vehicleIDList[standing.ID], standing.globalTime),
+                  stdout);
     }
     for (const auto& [powerUp, tally] : steward.weapons) {
-        fmt::print("power_up={} taken={} used={} hits={} fatal={}\n", powerUpWord(powerUp), tally.taken, tally.usedUp,
-                   tally.hits, tally.fatalHits);
+        printLine(fmt::format("power_up={} taken={} used={} hits={} fatal={}", powerUpWord(powerUp), tally.taken,
+                              tally.usedUp, tally.hits, tally.fatalHits),
+                  stdout);
     }
-    fmt::print("laps_by_main_loop={} laps_by_route={} shot_down={}\n", steward.lapsByMainLoop(), steward.lapsByRoute(),
-               steward.shotDown);
-    fmt::print("finished={}/{} crashes={} seconds={:.1f} speed={:.1f}\n",
-               LapCounterAndPosition::instance->finisherCount(), standings.size(), steward.crashes.size(),
-               raceSeconds(), raceSeconds() / cpuSeconds);
+    printLine(fmt::format("laps_by_main_loop={} laps_by_route={} shot_down={}", steward.lapsByMainLoop(),
+                          steward.lapsByRoute(), steward.shotDown),
+              stdout);
+    printLine(fmt::format("finished={}/{} crashes={} seconds={:.1f} speed={:.1f}",
+                          LapCounterAndPosition::instance->finisherCount(), standings.size(), steward.crashes.size(),
+                          raceSeconds(), raceSeconds() / cpuSeconds),
+              stdout);
 }
 
 Option difficulty("--difficulty", "N", "Of the pilots of --race (1)");
