@@ -1,15 +1,17 @@
 #!/bin/bash
 # The club race of full-disk-race.play on a real small disk, which fills up as the race starts and is freed on the
 # result page: the coins won are written once there is room, and the quit page says so when it is true. The disk is a
-# tmpfs in a mount namespace of the test's own, which needs no root; where none can be made, the test is skipped.
+# tmpfs in a mount namespace of the test's own, which needs no root; where none can be mounted, the test is skipped.
 readonly skipped=77
 
 if [ "${2:-}" != --inside ]; then
-    if ! unshare --user --map-root-user --mount true 2>/dev/null; then
-        echo "SKIPPED: this machine makes no mount namespace for a small disk of the test's own"
+    disk=$(mktemp -d)
+    # A namespace that can be made may still refuse the mount, as where the system lets no user mount a tmpfs.
+    if ! unshare --user --map-root-user --mount mount -t tmpfs -o size=1m calmvex-probe "$disk" 2>/dev/null; then
+        rmdir "$disk"
+        echo "SKIPPED: this machine lets the test mount no small disk of its own"
         exit "$skipped"
     fi
-    disk=$(mktemp -d)
     status=0
     unshare --user --map-root-user --mount bash "$0" "$1" --inside "$disk" || status=$?
     rmdir "$disk"  # the disk went with its namespace

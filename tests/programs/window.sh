@@ -16,8 +16,7 @@ launch --size "${width}x$height"
 change_language
 xdotool key q
 eventually "the key changed nothing" screen_is 0000ff
-# The second comes while the game is quitting.
-ends_cleanly_on TERM TERM
+ends_cleanly_on TERM
 [ "$(grep -ci sound "$scratch/log")" = 1 ] || fail "the missing sound device was not named once: $(<"$scratch/log")"
 
 launch --size 320x240 --fullscreen
@@ -39,6 +38,7 @@ language_was_saved SIGHUP
 said_the_display_was_lost() {
     local status=0 said
     wait "$pid" || status=$?
+    [ -e "$scratch/log" ] || fail "the game did not run when the display went away $1: $(<"$scratch/debugger")"
     ((status == 1)) || fail "status $status when the display went away $1: $(<"$scratch/log")"
     said=$(grep -vi sound "$scratch/log")
     grep -qx 'calmvex: The connection to the display :[0-9]* was lost' <<<"$said" && [ "$(wc -l <<<"$said")" = 1 ] ||
@@ -50,20 +50,32 @@ kill "$server"
 said_the_display_was_lost "during play"
 language_was_saved "the display went away"
 
-# display_goes_at FUNCTION: the debugger holds the game at its first call of FUNCTION, while the display goes away.
-# It then runs as the debugger's child, and what it says goes to $scratch/log.
-display_goes_at() {
-    start_display
+# debug_at FUNCTION COMMAND: the debugger holds the game at its first call of FUNCTION, runs the debugger's COMMAND
+# there, and lets it go on. The game then runs as the debugger's child, and what it says goes to $scratch/log.
+debug_at() {
+    rm -f "$scratch/log"
     gdb -batch -return-child-result -ex 'set breakpoint pending on' -ex 'handle SIGTERM nostop noprint pass' \
-        -ex "break $1" -ex "run ${game[*]:1} --size ${width}x$height 2>$scratch/log" -ex "shell kill $server" \
+        -ex "break $1" -ex "run ${game[*]:1} --size ${width}x$height 2>$scratch/log" -ex 'bt 1' -ex "$2" \
         -ex continue "${game[0]}" >"$scratch/debugger" 2>&1 &
     pid=$!
+}
+
+# stopped_at FUNCTION: once the debugger has ended. Where it may not trace, its other commands run all the same.
+stopped_at() {
+    grep -q "^#0 .*$1" "$scratch/debugger" || fail "the debugger did not stop the game in $1: $(<"$scratch/debugger")"
+}
+
+# display_goes_at FUNCTION: the display goes away while the game is held at FUNCTION.
+display_goes_at() {
+    start_display
+    debug_at "$1" "shell kill $server"
 }
 
 # As the window opens, before there is a world.
 for function in SDL_CreateWindow SDL_GL_CreateContext; do
     display_goes_at "$function"
     said_the_display_was_lost "in $function"
+    stopped_at "$function"
 done
 
 # As the window is torn down, once the world has ended.
@@ -71,3 +83,12 @@ display_goes_at SDL_GL_DeleteContext
 first_picture
 kill -TERM "$(pgrep -P "$pid")"
 said_the_display_was_lost "after the world"
+stopped_at SDL_GL_DeleteContext
+
+# A second SIGTERM that comes while the game is quitting changes nothing: it still ends as the first asked.
+start_display
+debug_at engine::Device::announceQuit 'python import os, signal; os.kill(gdb.selected_inferior().pid, signal.SIGTERM)'
+first_picture
+kill -TERM "$(pgrep -P "$pid")"
+wait "$pid" || fail "status $? after a second SIGTERM while quitting: $(<"$scratch/log") $(<"$scratch/debugger")"
+stopped_at announceQuit
