@@ -12,7 +12,7 @@ echo 'wait 0.1' >"$scratch/short.play"
 # refuses_in_one_line PATTERN COMMAND...: a start that is not refused would play on, or wait on a pipe for ever, and
 # is cut short.
 refuses_in_one_line() {
-    refuses "$1" timeout -s KILL 30 "${@:2}"
+    refuses "$1" timeout -s KILL 10 "${@:2}"
     [ "$(wc -l <"$scratch/said")" = 1 ] || fail "more than one line: $(<"$scratch/said")"
 }
 

@@ -3,6 +3,7 @@
 #include "kits/store/StoreServices.h"
 #include "services/analytics/FirebaseAnalytics.h"
 #include "tests/services/ServicesTest.h"
+#include "tests/support/Watchdog.h"
 
 using AnalyticsTest = ServicesTest;
 
@@ -31,6 +32,7 @@ TEST_F(AnalyticsTest, TheFileKeepsToItsSizeAndItsNewestLines) {
 
 // Such a file would wait for a reader, and hold the game with it.
 TEST_F(AnalyticsTest, APipeInPlaceOfTheFileIsLeftAlone) {
+    const Watchdog watchdog;
     ASSERT_EQ(mkfifo((userFolder.path() / "events.jsonl").c_str(), 0600), 0);
     launch();
     FirebaseAnalytics::Event("won", "level", "3");

@@ -10,6 +10,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ScratchFolder.h"
+#include "tests/support/Watchdog.h"
 
 using namespace engine;
 
@@ -50,6 +51,7 @@ std::string refusalToAnotherUser(const fs::path& folder) {
     EXPECT_EQ(pipe(said), 0);
     const pid_t asker = fork();
     if (asker == 0) {
+        const Watchdog watchdog;  // the parent's alarm is not the child's
         const std::string text = geteuid() != 0 || becomeNobody() ? refusal(folder) : "nobody is not a user here";
         std::ignore = write(said[1], text.data(), text.size());
         _exit(0);
@@ -139,6 +141,7 @@ TEST(DataFolderTest, AFolderThatCannotBeWrittenOrReadIsRefused) {
 }
 
 TEST(DataFolderTest, ASaveThatCannotBeReadIsRefusedAndLeftWhereItIs) {
+    const Watchdog watchdog;
     const ScratchFolder scratch;
     fs::permissions(scratch.path(), kOwnFolder);
     const fs::path folder = scratch.path() / "saves";

@@ -5,6 +5,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/ScratchFolder.h"
+#include "tests/support/Watchdog.h"
 
 using namespace engine;
 
@@ -25,6 +26,7 @@ bool opensIt(const fs::path& path, const std::function<void()>& act) {
 }
 
 TEST(ReadingTest, APipeIsToldOfWithoutBeingOpenedSinceOpeningOneMayActOnIt) {
+    const Watchdog watchdog;
     const ScratchFolder scratch;
     const fs::path pipe = scratch.path() / "prefs.json", file = scratch.path() / "PP_0.dat";
     ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);

@@ -7,6 +7,7 @@
 #include "engine/storage/FullDisk.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/UnsavedFiles.h"
+#include "tests/support/Watchdog.h"
 #include "tests/support/WorldTest.h"
 
 namespace {
@@ -79,6 +80,7 @@ TEST_F(StorageTest, EveryDamagedStoreIsSetAsideAndTheGameGoesOn) {
 }
 
 TEST_F(StorageTest, AStoreThatCannotBeReadIsRefusedAndNeitherSetAsideNorWrittenOver) {
+    const Watchdog watchdog;
     const std::filesystem::path file = userFile(KeyValueStore::kFileName);
     const std::function<void()> makings[] = {[&] { std::filesystem::create_directory(file); },
                                              [&] { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }};
