@@ -15,7 +15,7 @@ int main(int argc, char** argv) try {
     command.add_flag("--fullscreen", fullscreen, "Fill the screen");
     options.declare(command);
     command.add_option("--scene", scene, "Start in this scene")->option_text("NAME");
-    CLI11_PARSE(command, argc, argv);
+    if (const std::optional<int> status = engine::parseCommandLine(command, argc, argv)) return *status;
 
     engine::setLogSink([options](engine::LogLevel level, std::string_view text) { options.print(level, text); });
     engine::catchQuitSignals();

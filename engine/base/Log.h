@@ -23,6 +23,12 @@ void writeLog(LogLevel level, fmt::string_view pattern, fmt::format_args argumen
 /// tool prints. A reader that has gone away is no reason to stop: unlike `fmt::print`, it never throws.
 void printLine(std::string_view line, std::FILE* stream = stderr);
 
+/// A line of what the program is run for, such as a figure, to standard output.
+template <class... Args>
+void printResult(fmt::format_string<Args...> pattern, Args&&... args) {
+    printLine(fmt::vformat(pattern, fmt::make_format_args(args...)), stdout);
+}
+
 [[noreturn]] void abortWith(fmt::string_view pattern, fmt::format_args arguments);
 
 template <class... Args>

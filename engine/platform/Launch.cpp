@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sstream>
+
 #include "engine/base/Lists.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/DataCheck.h"
@@ -32,6 +34,12 @@ std::filesystem::path dataFolder(const std::string& text) {
     return text;
 }
 
+/// `text` is whole lines, each with its line break.
+void printLines(std::string_view text, std::FILE* stream) {
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    if (!text.empty()) printLine(text, stream);
+}
+
 }  // namespace
 
 void LaunchOptions::declare(CLI::App& command) {
@@ -53,6 +61,21 @@ void LaunchOptions::print(LogLevel level, std::string_view text) const {
     if (level == LogLevel::Info && !verbose) return;
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     printLine(fmt::format("{}{}", prefix, text));
+}
+
+std::optional<int> parseCommandLine(CLI::App& command, int argc, char** argv) {
+    try {
+        command.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        // Printed as every other line is, so that a reader that has gone away changes nothing.
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = command.exit(error, out, err);
+        printLines(out.str(), stdout);
+        printLines(err.str(), stderr);
+        return status;
+    }
 }
 
 void openFirstScene(const std::string& scene) {

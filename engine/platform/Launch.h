@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -30,6 +31,10 @@ struct LaunchOptions {
     /// Prints a line of the log to standard error, if it is wanted.
     void print(LogLevel level, std::string_view text) const;
 };
+
+/// Parses the command line into `command`'s options. Returns the status to end with when there is nothing more to do:
+/// after `--help` or `--version`, or on a wrong option, once it has printed what the parser says.
+std::optional<int> parseCommandLine(CLI::App& command, int argc, char** argv);
 
 /// Loads the first scene of the build order, if there is such a file, and then `scene`, if one is named.
 /// No frame runs between the two, so all that is left of the first is its persistent objects.

@@ -24,7 +24,7 @@ void BenchWorld::frames(int count) {
 }
 
 void report(std::string_view name, double value) {
-    printLine(fmt::format("{}={:.5g}", name, value), stdout);
+    printResult("{}={:.5g}", name, value);
     std::fflush(stdout);
 }
 

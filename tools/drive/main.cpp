@@ -86,7 +86,7 @@ int main(int argc, char** argv) try {
     DriveOptions options;
     CLI::App command("Plays Calmvex from a script, without a window", "calmvex-drive");
     declareAll(command, options);
-    CLI11_PARSE(command, argc, argv);
+    if (const std::optional<int> status = engine::parseCommandLine(command, argc, argv)) return *status;
     return run(chosenMode(), options);
 } catch (const std::exception& error) {
     say(error.what());

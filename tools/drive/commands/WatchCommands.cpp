@@ -58,7 +58,7 @@ void waitUntilQuit(Driver& driver, ScriptLine& line) {
 
 void dump(Driver& driver, ScriptLine&) {
     driver.start();
-    printLine(describeScreen(), stdout);
+    printResult("{}", describeScreen());
 }
 
 const Command kWait("wait", "SECONDS", [](Driver& driver, ScriptLine& line) { driver.run(line.number()); });

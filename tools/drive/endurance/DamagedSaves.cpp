@@ -118,7 +118,7 @@ private:
 void playOnDamagedSaves(Driver& driver, const Option& count) {
     Ordeal ordeal(driver);
     for (int i = 0; i < count.whole(); ++i) ordeal.run(driver.options().seed + i);
-    printLine(fmt::format("damaged={}", count.whole()), stdout);
+    printResult("damaged={}", count.whole());
 }
 
 Option option("--damaged-saves", "N", "Start and play on cut, emptied and garbled saves", playOnDamagedSaves);

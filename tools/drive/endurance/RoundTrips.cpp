@@ -56,7 +56,7 @@ void makeRoundTrips(Driver& driver, const Option& trips) {
         for (const Gauge& gauge : kGauges) {
             figures.push_back(fmt::format("{}={}", gauge.name, readings[&gauge].emplace_back(gauge.read())));
         }
-        printLine(join(figures, " "), stdout);
+        printResult("{}", join(figures, " "));
     }
     for (const Gauge& gauge : kGauges) expectFlat(gauge, readings[&gauge]);
 }

@@ -23,7 +23,7 @@ int checkEach(Driver& driver, std::string_view folder, const std::vector<std::st
             ++wrong;
         }
     }
-    printLine(fmt::format("{}: {} checked, {} wrong", folder, names.size(), wrong), stdout);
+    printResult("{}: {} checked, {} wrong", folder, names.size(), wrong);
     return wrong;
 }
 

@@ -37,7 +37,7 @@ public:
             pages_.check();
             checkForAWayOn();
         }
-        printLine(fmt::format("actions={} scenes={}", actions_, join({visited_.begin(), visited_.end()}, ",")), stdout);
+        printResult("actions={} scenes={}", actions_, join({visited_.begin(), visited_.end()}, ","));
     }
 
     /// Presses without a rest, and goes back to the scene it began in whenever it has got out of the pages.

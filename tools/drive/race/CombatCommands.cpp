@@ -80,7 +80,7 @@ void raceUntil(Driver& driver, const std::function<bool()>& flyOne) {
         raceAgain(driver);
         ++presses;
     }
-    printLine(fmt::format("{} took races={} presses={}", driver.activity, races, presses), stdout);
+    printResult("{} took races={} presses={}", driver.activity, races, presses);
 }
 
 void flyUntil(Driver& driver, const CombatObjectives::Orders& orders, InputDevice device = InputDevice::Keyboard) {
@@ -103,10 +103,8 @@ void fight(Driver& driver, ScriptLine& line) {
     playerOne().hitTaken.subscribe(witness, [&](WeaponHit hit) { taken.add(hit); });
     CombatObjectives objectives({});
     flyObjectives(driver, objectives, InputDevice::Keyboard, seconds);
-    printLine(
-        fmt::format("hits_dealt={} shot_down={} hits_taken={} was_shot_down={} place={}", dealt.hits, dealt.fatalHits,
-                    taken.hits, taken.fatalHits, LapCounterAndPosition::standingOf(0)->RacePos + 1),
-        stdout);
+    printResult("hits_dealt={} shot_down={} hits_taken={} was_shot_down={} place={}", dealt.hits, dealt.fatalHits,
+                taken.hits, taken.fatalHits, LapCounterAndPosition::standingOf(0)->RacePos + 1);
 }
 
 /// Until player one has dealt, or taken, a hit of that weapon. Each race has aircraft of its own to listen to.

@@ -82,7 +82,7 @@ void untilRacing(Driver& driver, ScriptLine& line) {
 bool wasShotDown() {
     const Ref<PowerUpsSystem> racer = ofRacer<PowerUpsSystem>(0);
     if (!racer || wrecks().racer.get() != racer.get()) throw Failure("only a race after `until racing` counts wrecks");
-    printLine(fmt::format("was_shot_down={}", wrecks().count), stdout);
+    printResult("was_shot_down={}", wrecks().count);
     return wrecks().count > 0;
 }
 

@@ -16,28 +16,23 @@ constexpr float kLongestRace = 400;
 
 void report(const Steward& steward, double cpuSeconds) {
     for (const auto& [racer, seconds, where] : steward.crashes) {
-        printLine(fmt::format("crash: racer {} after {:.1f} s at [{:.0f}, {:.0f}, {:.0f}]", racer, seconds, where.x,
-                              where.y, where.z),
-                  stdout);
+        printResult("crash: racer {} after {:.1f} s at [{:.0f}, {:.0f}, {:.0f}]", racer, seconds, where.x, where.y,
+                    where.z);
     }
     const auto& standings = LapCounterAndPosition::instance->posList;
     for (const auto& standing : standings) {
-        printLine(fmt::format("racer={} aircraft={} time={:.1f}", standing.ID,
-                              GameModeGlobal::instance->vehicleIDList[standing.ID], standing.globalTime),
-                  stdout);
+        printResult("racer={} aircraft={} time={:.1f}", standing.ID,
+                    GameModeGlobal::instance->vehicleIDList[standing.ID], standing.globalTime);
     }
     for (const auto& [powerUp, tally] : steward.weapons) {
-        printLine(fmt::format("power_up={} taken={} used={} hits={} fatal={}", powerUpWord(powerUp), tally.taken,
-                              tally.usedUp, tally.hits, tally.fatalHits),
-                  stdout);
+        printResult("power_up={} taken={} used={} hits={} fatal={}", powerUpWord(powerUp), tally.taken, tally.usedUp,
+                    tally.hits, tally.fatalHits);
     }
-    printLine(fmt::format("laps_by_main_loop={} laps_by_route={} shot_down={}", steward.lapsByMainLoop(),
-                          steward.lapsByRoute(), steward.shotDown),
-              stdout);
-    printLine(fmt::format("finished={}/{} crashes={} seconds={:.1f} speed={:.1f}",
-                          LapCounterAndPosition::instance->finisherCount(), standings.size(), steward.crashes.size(),
-                          raceSeconds(), raceSeconds() / cpuSeconds),
-              stdout);
+    printResult("laps_by_main_loop={} laps_by_route={} shot_down={}", steward.lapsByMainLoop(), steward.lapsByRoute(),
+                steward.shotDown);
+    printResult("finished={}/{} crashes={} seconds={:.1f} speed={:.1f}",
+                LapCounterAndPosition::instance->finisherCount(), standings.size(), steward.crashes.size(),
+                raceSeconds(), raceSeconds() / cpuSeconds);
 }
 
 Option difficulty("--difficulty", "N", "Of the pilots of --race (1)");
