@@ -27,7 +27,7 @@ status_unread() {
     local read=0 unread=0
     "$@" >/dev/null 2>&1 || read=$?
     "$@" >&9 2>&9 || unread=$?
-    ((read == unread)) || fail "status $unread with nobody reading, $read with a reader: $*"
+    ((read < 128 && read == unread)) || fail "status $unread with nobody reading, $read with a reader: $*"
 }
 printf '%s\n' 'wait 0.1' 'until text Nothing within 1' >"$scratch/failing.play"
 status_unread "$programs/calmvex-drive" --assets "$assets" "$scratch/failing.play"
@@ -37,6 +37,9 @@ status_unread "$programs/calmvex-drive" --help
 status_unread "$programs/calmvex" --no-such-option
 status_unread "$programs/calmvex" --size 0x5
 status_unread "$programs/calmvex-bench" no_such_figure
+# Enough screens to fill the buffer of standard output, so that they are written while the run goes on.
+for _ in $(seq 100); do echo dump; done >"$scratch/dumps.play"
+status_unread "$programs/calmvex-drive" --assets "$assets" "$scratch/dumps.play"
 
 refuses 'stdin:2: until text Nothing' play 'wait 0.1' 'until text Nothing within 1'
 refuses 'text "Go on"' play 'expect no text Go'
