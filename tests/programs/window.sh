@@ -60,9 +60,16 @@ debug_at() {
     pid=$!
 }
 
-# stopped_at FUNCTION: once the debugger has ended. Where it may not trace, its other commands run all the same.
+# stopped_at FUNCTION: waits for the debugger to stop the game in FUNCTION. Where it may not trace, its other commands
+# run all the same and it ends; where the game never gets there, it plays on, and would be waited for until the end.
 stopped_at() {
-    grep -q "^#0 .*$1" "$scratch/debugger" || fail "the debugger did not stop the game in $1: $(<"$scratch/debugger")"
+    eventually "the debugger did not stop the game in $1" has_stopped_in "$1"
+}
+
+has_stopped_in() {
+    grep -q "^#0 .*$1" "$scratch/debugger" && return
+    kill -0 "$pid" 2>/dev/null || fail "the debugger did not stop the game in $1: $(<"$scratch/debugger")"
+    return 1
 }
 
 # display_goes_at FUNCTION: the display goes away while the game is held at FUNCTION.
@@ -74,21 +81,21 @@ display_goes_at() {
 # As the window opens, before there is a world.
 for function in SDL_CreateWindow SDL_GL_CreateContext; do
     display_goes_at "$function"
-    said_the_display_was_lost "in $function"
     stopped_at "$function"
+    said_the_display_was_lost "in $function"
 done
 
 # As the window is torn down, once the world has ended.
 display_goes_at SDL_GL_DeleteContext
 first_picture
 kill -TERM "$(pgrep -P "$pid")"
-said_the_display_was_lost "after the world"
 stopped_at SDL_GL_DeleteContext
+said_the_display_was_lost "after the world"
 
 # A second SIGTERM that comes while the game is quitting changes nothing: it still ends as the first asked.
 start_display
 debug_at engine::Device::announceQuit 'python import os, signal; os.kill(gdb.selected_inferior().pid, signal.SIGTERM)'
 first_picture
 kill -TERM "$(pgrep -P "$pid")"
-wait "$pid" || fail "status $? after a second SIGTERM while quitting: $(<"$scratch/log") $(<"$scratch/debugger")"
 stopped_at announceQuit
+wait "$pid" || fail "status $? after a second SIGTERM while quitting: $(<"$scratch/log") $(<"$scratch/debugger")"
