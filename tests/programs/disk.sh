@@ -1,6 +1,6 @@
 #!/bin/bash
-# The club race of full-disk-race.play on a real small disk, which fills up as the race starts and is freed on the
-# result page: the coins won are written once there is room, and the quit page says so when it is true. The disk is a
+# The club races of full-disk-race.play and full-disk-damaged-club.play on a real small disk, which fills up and is freed
+# where they say: the coins won are written once there is room, and the quit page says so when it is true. The disk is a
 # tmpfs in a mount namespace of the test's own, which needs no root; where none can be mounted, the test is skipped.
 readonly skipped=77
 
@@ -24,16 +24,14 @@ source "$(dirname "$0")/support.sh"
 readonly disk_size=4m
 mount -t tmpfs -o "size=$disk_size" calmvex-disk "$disk"
 
-mkfifo "$scratch/lines"
-# From the folder of the playthroughs, where the script's includes are.
-(cd "$here/../playthroughs" && exec "$programs/calmvex-drive" --data-dir "$disk/saves" - \
-    <"$scratch/lines" >"$scratch/log" 2>&1) &
-driver=$!
-exec 6>"$scratch/lines"
-
 marks=0
-# reached: the driver has carried out every line that it was given. It reads the next only once it has.
+# reached: the driver has carried out every line that it was given. It reads the next only once it has. Before the
+# game starts, the mark is the last file that a `file` line wrote, since a screenshot would start the game.
 reached() {
+    if [ -n "$written" ]; then
+        eventually "the driver did not get there" has_written
+        return
+    fi
     marks=$((marks + 1))
     echo "screenshot $scratch/mark$marks.png" >&6
     eventually "the driver did not get there" has_marked
@@ -41,6 +39,12 @@ reached() {
 
 has_marked() {
     [ -e "$scratch/mark$marks.png" ] && return
+    kill -0 "$driver" 2>/dev/null || fail "the driver ended early: $(<"$scratch/log")"
+    return 1
+}
+
+has_written() {
+    [ -e "$written" ] && return
     kill -0 "$driver" 2>/dev/null || fail "the driver ended early: $(<"$scratch/log")"
     return 1
 }
@@ -60,15 +64,42 @@ free_disk() {
     rm "$disk/filler"
 }
 
-while IFS= read -r line; do
-    case "$line" in
-    "disk full on") fill_disk ;;
-    "disk full off") free_disk ;;
-    *) echo "$line" >&6 ;;
-    esac
-done <"$here/../playthroughs/full-disk-race.play"
-exec 6>&-
-wait "$driver" || fail "status $? on a real disk: $(<"$scratch/log")"
+# play_on_real_disk SCRIPT: a playthrough whose `disk full` lines fill and free the real disk.
+play_on_real_disk() {
+    local saves=$disk/${1%.play} line name
+    rm -f "$scratch/lines"
+    mkfifo "$scratch/lines"
+    # From the folder of the playthroughs, where the script's includes are.
+    (cd "$here/../playthroughs" && exec "$programs/calmvex-drive" --data-dir "$saves" - \
+        <"$scratch/lines" >"$scratch/log" 2>&1) &
+    driver=$!
+    exec 6>"$scratch/lines"
+    written=""
+    while IFS= read -r line; do
+        case "$line" in
+        "disk full on") fill_disk ;;
+        "disk full off") free_disk ;;
+        file\ *)
+            read -r _ name _ <<<"$line"
+            written=$saves/$name
+            echo "$line" >&6
+            ;;
+        \#* | "") ;;
+        *)
+            written=""
+            echo "$line" >&6
+            ;;
+        esac
+    done <"$here/../playthroughs/$1"
+    exec 6>&-
+    wait "$driver" || fail "status $? on a real disk in $1: $(<"$scratch/log")"
+}
+
+play_on_real_disk full-disk-race.play
+# A damaged club save met while the disk is full from the start.
+play_on_real_disk full-disk-damaged-club.play
+grep -q "Could not write $disk/full-disk-damaged-club/PP_0.damaged1.dat: No space left" "$scratch/log" ||
+    fail "the damaged save's copy met no full disk: $(<"$scratch/log")"
 
 
 # A save that is still unwritten as the game ends is told, a line each, and the status says so. With room by then, it
