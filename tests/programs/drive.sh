@@ -12,6 +12,9 @@ play "include $scratch/first.play" 'until control Last' 'key Q' 'expect text "Al
     restart 'wait 0.1' 'expect no text "All done"' 'tap Canvas/Go' 'pad 2 Y' 'until text done within 1' \
     "screenshot $scratch/done.png"
 [ -s "$scratch/done.png" ] || fail "no screenshot"
+# The script's picture is its own: a full disk of the game's does not leave it empty.
+play 'disk full on' 'wait 0.1' "screenshot $scratch/full.png"
+[ -s "$scratch/full.png" ] || fail "an empty screenshot on a full disk"
 play 'pref Cash 3' 'pref Name "A B"' 'wait 0.1' restart 'expect pref Cash 3' 'expect pref Name "A B"'
 # A reader of the log that goes away, as `| head` does, costs the run nothing.
 open_unread_pipe

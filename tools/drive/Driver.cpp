@@ -104,10 +104,15 @@ void Driver::openWindow() {
     if (!window_) window_.emplace(WindowOptions{.size = options_.size, .offscreen = true});
 }
 
+// The picture is the script's own, which a full disk of the game's would leave empty, and the encoder say nothing.
 void Driver::screenshot(const std::filesystem::path& file) {
     draw();
+    const bool wasFull = fullDisk_.has_value();
+    setDiskFull(false);
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (!renderer_.value().savePicture(file)) throw Failure("could not write " + file.string());
+    const bool saved = renderer_.value().savePicture(file);
+    setDiskFull(wasFull);
+    if (!saved) throw Failure("could not write " + file.string());
     settle();
 }
 
