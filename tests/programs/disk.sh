@@ -28,23 +28,17 @@ marks=0
 # reached: the driver has carried out every line that it was given. It reads the next only once it has. Before the
 # game starts, the mark is the last file that a `file` line wrote, since a screenshot would start the game.
 reached() {
-    if [ -n "$written" ]; then
-        eventually "the driver did not get there" has_written
-        return
+    mark=$written
+    if [ -z "$mark" ]; then
+        marks=$((marks + 1))
+        mark=$scratch/mark$marks.png
+        echo "screenshot $mark" >&6
     fi
-    marks=$((marks + 1))
-    echo "screenshot $scratch/mark$marks.png" >&6
     eventually "the driver did not get there" has_marked
 }
 
 has_marked() {
-    [ -e "$scratch/mark$marks.png" ] && return
-    kill -0 "$driver" 2>/dev/null || fail "the driver ended early: $(<"$scratch/log")"
-    return 1
-}
-
-has_written() {
-    [ -e "$written" ] && return
+    [ -e "$mark" ] && return
     kill -0 "$driver" 2>/dev/null || fail "the driver ended early: $(<"$scratch/log")"
     return 1
 }
