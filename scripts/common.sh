@@ -47,18 +47,3 @@ build() {
 run_tests() {
     ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }
-
-# run_checked_tests FOLDER [CTEST OPTION...]: run_tests for a build with the leak checker. At the end of each
-# program the checker stops its threads from a tracer of its own, and that tracer has been seen to crash with
-# nothing found. Tests that failed only so run once more, and the second run is the verdict; any other failure
-# stands at once.
-run_checked_tests() {
-    run_tests "$@" && return
-    local log=$root/$1/Testing/Temporary failed crashed
-    failed=$(sed 's/^[0-9]*://' "$log/LastTestsFailed.log" | sort -u)
-    crashed=$(awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 }
-        /LeakSanitizer has encountered a fatal error/ { print name }' "$log/LastTest.log" | sort -u)
-    [ -n "$failed" ] && [ -z "$(comm -23 <(echo "$failed") <(echo "$crashed"))" ] || return 1
-    echo "The leak checker itself crashed in $(echo "$failed" | paste -sd ' '); running that again" >&2
-    run_tests "$1" --rerun-failed
-}
